@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "dos/krax.h"
+
+namespace krax {
+
+enum class TitleMode { Run, Help, Editor };
+
+// Clears the screen, draws the four title lines of the mode and leaves the work window at
+// rows 6-25 with the cursor at its top-left.
+void DrawTitle(Krax& krax, TitleMode mode);
+// Counts one result line and pauses every 19 when paginating; Esc at the pause stops the run.
+void PageTick(Krax& krax);
+// Ends the run on Esc: back to the start directory, stop message, totals, exit code 0.
+[[noreturn]] void StopRun(Krax& krax);
+// The totals line, and the warning line when something could not be deleted.
+void ShowSummary(Krax& krax);
+
+// Writes program text (UTF-8 in the source) to the screen in code page 437.
+void Say(Krax& krax, std::string_view text);
+// The same, then ends the line.
+void SayLine(Krax& krax, std::string_view text);
+// Ends the current line unless the cursor is in column 1.
+void EndLineIfNeeded(Krax& krax);
+
+}  // namespace krax

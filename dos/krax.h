@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dos/run_state.h"
+#include "platform/console/keyboard.h"
+#include "platform/console/screen.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/program_directory.h"
+
+namespace krax {
+
+// What every routine of the program works with: the run state and the DOS services.
+struct Krax {
+  RunState state;
+  dos::FileSystem& fs;
+  dos::ProgramDirectory& program;
+  console::Screen& screen;
+  console::Keyboard& keyboard;
+};
+
+}  // namespace krax

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 25;
+
+enum class Intensity : std::uint8_t { Normal, High };
+
+struct Cell {
+  std::uint8_t character = ' ';  // code page 437
+  Intensity intensity = Intensity::Normal;
+};
+
+class ScreenObserver;  // a presentation that shows the screen somewhere
+
+// The 80 x 25 text screen as the BIOS keeps it: cells of code page 437 characters, a text
+// window, and a cursor within it. Rows and columns count from 1. This is what a presentation
+// shows and what tests read.
+class Screen {
+ public:
+  Screen();
+
+  // The window, in screen coordinates, inclusive. The cursor goes to its top-left.
+  void SetWindow(int left, int top, int right, int bottom);
+  // Blanks the window and puts the cursor at its top-left.
+  void Clear();
+  // Cursor position relative to the window; positions outside it are ignored.
+  void GotoXY(int column, int row);
+  int WhereX() const;
+  int WhereY() const;
+  // Inserts a blank row at the cursor's row; the window's bottom row drops out.
+  void InsertLine();
+  // Writes code page 437 text at the cursor as the BIOS teletype does: CR to column 1, LF one
+  // row down (scrolling the window past its last row), 7 sounds the bell, anything else is
+  // stored and the cursor advances, wrapping at the window's right edge.
+  void Write(std::string_view text);
+  void SetIntensity(Intensity intensity);
+
+  // Screen coordinates, 1-based.
+  const Cell& At(int column, int row) const;
+  // The characters of a screen row, trailing blanks removed, as code page 437.
+  std::string RowText(int row) const;
+  // How many times the bell has sounded.
+  int BellCount() const { return bells_; }
+
+  void SetObserver(ScreenObserver* observer) { observer_ = observer; }
+
+ private:
+  std::array<std::array<Cell, kColumns>, kRows> cells_{};
+  int left_ = 1, top_ = 1, right_ = kColumns, bottom_ = kRows;
+  int column_ = 1, row_ = 1;  // screen coordinates
+  Intensity intensity_ = Intensity::Normal;
+  int bells_ = 0;
+  ScreenObserver* observer_ = nullptr;
+};
+
+}  // namespace console

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/dos/dos_error.h"
+
+namespace dos {
+
+// An open file, as DOS file handles give it. Closing a file that was written makes its data
+// reach the storage device first, so a successful Close() means the data is there.
+class File {
+ public:
+  File() = default;
+  explicit File(int descriptor, bool written);
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();  // closes without reporting; call Close() to learn whether the data was kept
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  // Size in bytes of the open file, 0 when it is not open.
+  std::uint64_t Size() const;
+  // How many names the file's data has (hard links); 0 when it is not open.
+  std::uint64_t LinkCount() const;
+
+  // Writes `bytes` bytes at the current position.
+  Error Write(const void* data, std::size_t bytes);
+  // Reads at most `bytes` bytes at the current position; `read` is 0 at the end of the file.
+  Error Read(void* data, std::size_t bytes, std::size_t& read);
+  // Flushes written data to the device, then closes. Error::WriteFault when either fails.
+  Error Close();
+
+ private:
+  int descriptor_ = -1;
+  bool written_ = false;
+};
+
+// Reads a text file line by line, lines ended by CR LF or LF alone.
+class TextReader {
+ public:
+  TextReader() = default;
+  explicit TextReader(File file) : file_(std::move(file)) {}
+
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Reads the next line without its ending, keeping at most `max_chars` characters; the rest of
+  // a longer line is skipped. False at the end of the file (a last line without an ending is
+  // still returned).
+  bool ReadLine(std::string& line, std::size_t max_chars);
+  Error Close() { return file_.Close(); }
+
+ private:
+  bool Fill();
+
+  File file_;
+  std::string buffer_;
+  std::size_t position_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace dos

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/file.h"
+#include "platform/dos/find_record.h"
+
+namespace dos {
+
+class DriveState;
+
+// The DOS file system as both programs see it: drives A..Z mapped to host directories, a
+// current drive, one current directory per drive, 8.3 upper-case names, attribute bits, and
+// DOS error codes. Everything below a drive root is reached through open directory
+// descriptors without following symbolic links, so nothing done here leaves the drive's tree.
+//
+// Paths are DOS paths: an optional drive letter and colon, then names separated by `\`, with
+// `.` and `..`; a leading `\` starts at the drive root. Names are matched case-insensitively
+// against the 8.3 names of each directory.
+class FileSystem {
+ public:
+  // Builds the drive table from a text such as "C=/;D=/media/usb" (empty: "C=/") and selects
+  // the drive and directory holding `host_working_directory`. Null, with `error` naming the
+  // faulty entry or the directory, when the table or the working directory is unusable.
+  static std::unique_ptr<FileSystem> Open(std::string_view drive_table,
+                                          std::string_view host_working_directory,
+                                          std::string& error);
+  // The same from the environment variable KRAX_DRIVES and the process's working directory.
+  static std::unique_ptr<FileSystem> OpenFromEnvironment(std::string& error);
+
+  ~FileSystem();
+
+  // Current drive, 0 = A.
+  int CurrentDrive() const;
+  // Selects a drive; an unmapped drive leaves the current drive unchanged.
+  void SelectDrive(int drive);
+  bool DriveExists(int drive) const;
+
+  // The current directory as DOS reports it: "C:\" at a root, "C:\DIR\SUB" below.
+  std::string CurrentDirectory() const;
+  std::string CurrentDirectory(int drive) const;
+
+  // Changes the current directory of the path's drive (the current drive without a letter).
+  // A path the user gave may cross into other mounted file systems.
+  Error ChangeDirectory(std::string_view path);
+  // A walk's descent into one subdirectory of the current directory, by name. Refuses what
+  // ChangeDirectory refuses and also a directory on another mounted file system.
+  Error EnterSubdirectory(std::string_view name);
+
+  // Find first / find next in the current directory (or the mask's own directory), with DOS's
+  // wildcard and attribute rules. Error::NoMoreFiles at the end.
+  Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record);
+  Error FindNext(FindRecord& record);
+
+  Error GetAttributes(std::string_view path, std::uint8_t& attributes);
+  // Sets read-only, hidden, system and archive from `attributes`; other bits are ignored.
+  Error SetAttributes(std::string_view path, std::uint8_t attributes);
+  // Fails on a read-only file and on a directory.
+  Error DeleteFile(std::string_view path);
+  // Fails when the directory is not empty, and on the current directory of any drive.
+  Error RemoveDirectory(std::string_view path);
+
+  // Opens an existing regular file for writing, without truncating it, at offset 0. Refuses
+  // read-only files and anything that is not a regular file (links included).
+  Error OpenForWriting(std::string_view path, File& file);
+  // Opens an existing regular file for reading.
+  Error OpenForReading(std::string_view path, File& file);
+  Error OpenText(std::string_view path, TextReader& reader);
+  // Creates a file, or truncates an existing one that may be written.
+  Error CreateFile(std::string_view path, File& file);
+
+ private:
+  FileSystem();
+  std::unique_ptr<DriveState> drives_;
+};
+
+}  // namespace dos

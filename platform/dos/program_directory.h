@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/file.h"
+
+namespace dos {
+
+// The directory the running program was started from, where it keeps its own files (its
+// defaults and help texts). It need not lie on any mapped drive. Names are 8.3 names, matched
+// case-insensitively.
+class ProgramDirectory {
+ public:
+  // The directory of the running executable.
+  static std::unique_ptr<ProgramDirectory> OfRunningProgram();
+  // A given host directory (tests).
+  static std::unique_ptr<ProgramDirectory> At(const std::string& host_directory);
+
+  ~ProgramDirectory();
+
+  Error OpenForReading(std::string_view name, File& file);
+  Error OpenText(std::string_view name, TextReader& reader);
+  // Replaces the file's content as a whole: a new file is written, flushed and renamed into
+  // place, so the old one is never left half-written. Refuses a read-only file or directory
+  // and anything that is not a regular file.
+  Error ReplaceFile(std::string_view name, std::string_view content);
+
+ private:
+  explicit ProgramDirectory(int descriptor);
+  int descriptor_ = -1;
+};
+
+}  // namespace dos
