@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "dos/krax.h"
+
+namespace krax {
+
+// Pages the help file of the language code ("EN" or "FR") in the work window until Esc.
+void ShowHelp(Krax& krax, std::string_view code);
+
+}  // namespace krax
