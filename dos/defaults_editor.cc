@@ -1,0 +1,172 @@
+#include "dos/defaults_editor.h"
+
+#include <string>
+#include <string_view>
+
+#include "dos/console_output.h"
+#include "platform/console/keyboard.h"
+
+namespace krax {
+namespace {
+
+constexpr std::string_view kDefaultsFile = "KRAX.CFG";
+
+// Page layout, in window rows and columns.
+constexpr int kLabelColumn = 4;
+constexpr int kColonColumn = 62;
+constexpr int kValueColumn = 65;
+constexpr int kHeadingRow = 2;
+constexpr int kOtherOptionsRow = 16;
+constexpr int kLanguageRow = 18;
+constexpr int kAnswerRow = 19;
+constexpr int kKeyRow = 20;
+
+struct OptionRow {
+  char letter;
+  bool RunState::*flag;
+  int row;
+  std::string_view english;
+  std::string_view french;
+};
+
+// In the order the letters are saved.
+constexpr OptionRow kOptionRows[] = {
+    {'C', &RunState::ConfirmEach, 4, "C - Confirm each file and directory deletion",
+     "C - Confirmer la destruction des fichiers"},
+    {'D', &RunState::ConfirmDirectories, 5, "D - Confirm only each directory deletion",
+     "D - Confirmer la destruction des répertoires"},
+    {'K', &RunState::KeepDirectories, 6, "K - Do not delete directories",
+     "K - Ne pas détruire les répertoires"},
+    {'L', &RunState::ListOnly, 7, "L - Only List files without deletion",
+     "L - Lister sans détruire"},
+    {'P', &RunState::Paginate, 8, "P - Paginate list of files (with /L or /V)",
+     "P - Paginer la liste des fichiers détruits"},
+    {'R', &RunState::Recursive, 9, "R - Delete Recursively files and directories",
+     "R - Récursif : Balayer les sous-répertoires"},
+    {'S', &RunState::SpecialFiles, 10, "S - Delete Special files (Invisible, System or Read-only)",
+     "S - Supprimer les fichiers invisibles, système et read-only"},
+    {'V', &RunState::Verbose, 11, "V - Verbose : List all deleted files and directories",
+     "V - Verbose : Lister tous les fichiers détruits"},
+    {'X', &RunState::AcrossDrives, 12, "X - Apply deletion across visible disks/partitions",
+     "X - Traiter toutes les partitions/disques accessibles"},
+    {'Z', &RunState::ZeroFill, 13, "Z - Rewrite files with Zeroes before deletion",
+     "Z - Remise à zéro des fichiers avant destruction"},
+    {'1', &RunState::FirstLevelOnly, 14, "1 - Delete recursively but only from the first level",
+     "1 - Suppression récursive avec recherche sur le 1er niveau"},
+};
+
+void WriteAt(Krax& krax, int column, int row, std::string_view text) {
+  krax.screen.GotoXY(column, row);
+  Say(krax, text);
+}
+
+void Bell(Krax& krax) {
+  krax.screen.Write("\a");
+}
+
+// The X stands under "On" or under "Off".
+void ShowMark(Krax& krax, const OptionRow& option) {
+  WriteAt(krax, kValueColumn, option.row, krax.state.*option.flag ? " X      " : "      X ");
+}
+
+void ShowLanguage(Krax& krax) {
+  WriteAt(krax, kValueColumn, kLanguageRow, krax.state.English ? "English " : "Français");
+}
+
+// The answer letter follows the language chosen now: O for yes in French.
+void ShowAnswer(Krax& krax) {
+  const bool yes = krax.state.DefaultAnswer == 'Y';
+  WriteAt(krax, kValueColumn, kAnswerRow, yes ? Pick(krax.state, "Y", "O") : "N");
+}
+
+void DrawPage(Krax& krax) {
+  DrawTitle(krax, TitleMode::Editor);
+  const RunState& state = krax.state;
+  WriteAt(krax, kLabelColumn, kHeadingRow,
+          Pick(state, "Options available on command line :",
+               "Options disponibles sur la ligne de commande :"));
+  for (const OptionRow& option : kOptionRows) {
+    WriteAt(krax, kLabelColumn, option.row, Pick(state, option.english, option.french));
+  }
+  WriteAt(krax, kLabelColumn, kOtherOptionsRow, Pick(state, "Other options :", "Autres options :"));
+  WriteAt(krax, kLabelColumn, kLanguageRow,
+          Pick(state, "E - Language (English or French)", "E - Langue de travail"));
+  WriteAt(krax, kLabelColumn, kAnswerRow,
+          Pick(state, "Y - Default answer for confirmations",
+               "Y - Réponse par défaut proposée sur confirmation"));
+
+  // The colons go over the labels, so a label that reaches column 62 loses its last letter.
+  for (const OptionRow& option : kOptionRows)
+    WriteAt(krax, kColonColumn, option.row, ":");
+  WriteAt(krax, kColonColumn, kLanguageRow, ":");
+  WriteAt(krax, kColonColumn, kAnswerRow, ":");
+
+  WriteAt(krax, kValueColumn, kHeadingRow, Pick(state, "On   Off", "Oui  Non"));
+  for (const OptionRow& option : kOptionRows)
+    ShowMark(krax, option);
+  ShowLanguage(krax);
+  ShowAnswer(krax);
+}
+
+// Flips the setting of an upper-cased key and shows its new value; false for any other key.
+bool ToggleOption(Krax& krax, int key) {
+  RunState& state = krax.state;
+  for (const OptionRow& option : kOptionRows) {
+    if (key == option.letter) {
+      state.*option.flag = !(state.*option.flag);
+      ShowMark(krax, option);
+      return true;
+    }
+  }
+  if (key == 'E') {
+    state.English = !state.English;
+    ShowLanguage(krax);
+    return true;
+  }
+  if (key == 'Y') {
+    state.DefaultAnswer = state.DefaultAnswer == 'Y' ? 'N' : 'Y';
+    ShowAnswer(krax);
+    return true;
+  }
+  return false;
+}
+
+// A new file is renamed into place, so a failure leaves the old one whole; two bells say so.
+void SaveDefaults(Krax& krax) {
+  const std::string content = DefaultsLine(krax.state) + "\r\n";
+  if (dos::Failed(krax.program.ReplaceFile(kDefaultsFile, content))) krax.screen.Write("\a\a");
+}
+
+// Only the ASCII letters change.
+int UpperCase(int key) {
+  return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
+
+}  // namespace
+
+std::string DefaultsLine(const RunState& state) {
+  std::string line;
+  for (const OptionRow& option : kOptionRows) {
+    if (state.*option.flag) line += option.letter;
+  }
+  if (!state.English) line += 'E';
+  if (state.DefaultAnswer == 'Y') line += 'Y';
+  return line;
+}
+
+void EditDefaults(Krax& krax) {
+  DrawPage(krax);
+  for (;;) {
+    krax.screen.GotoXY(1, kKeyRow);
+    // The 0 of an extended key rings; its scan code then comes as a key of its own.
+    const int key = UpperCase(krax.keyboard.ReadKey());
+    if (key == console::kEsc) return;
+    if (key == console::kEnter) {
+      SaveDefaults(krax);
+      return;
+    }
+    if (!ToggleOption(krax, key)) Bell(krax);
+  }
+}
+
+}  // namespace krax
