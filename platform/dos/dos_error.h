@@ -19,6 +19,8 @@ enum class Error : int {
   GeneralFailure = 31,
 };
 
-inline bool Failed(Error error) { return error != Error::None; }
+inline bool Failed(Error error) {
+  return error != Error::None;
+}
 
 }  // namespace dos

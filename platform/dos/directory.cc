@@ -1,0 +1,100 @@
+#include "platform/dos/directory.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace dos {
+
+std::optional<std::vector<std::string>> ListHostNames(int directory) {
+  // A descriptor of its own, so that reading does not move the shared one's position.
+  const int own = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (own < 0) return std::nullopt;
+  DIR* stream = fdopendir(own);
+  if (stream == nullptr) {
+    close(own);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(stream)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    names.emplace_back(entry->d_name);
+  }
+  const bool complete = errno == 0;
+  closedir(stream);
+  if (!complete) return std::nullopt;
+  return names;
+}
+
+Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root)
+    : descriptor_(std::move(descriptor)), id_(id), drive_root_(drive_root) {}
+
+AliasMap* Directory::Names() {
+  if (!names_ && is_open()) {
+    std::optional<std::vector<std::string>> listing = ListHostNames(descriptor());
+    if (listing) names_ = std::make_unique<AliasMap>(std::move(*listing));
+  }
+  return names_.get();
+}
+
+bool Directory::Reload() {
+  if (!names_) return Names() != nullptr;
+  std::optional<std::vector<std::string>> listing =
+      is_open() ? ListHostNames(descriptor()) : std::nullopt;
+  if (!listing) return false;
+  names_->Refresh(std::move(*listing));
+  return true;
+}
+
+std::optional<std::uint32_t> Directory::Lookup(std::string_view dos_name) {
+  const bool fresh = !names_;
+  AliasMap* names = Names();
+  if (!names) return std::nullopt;
+  if (std::optional<std::uint32_t> index = names->FindDos(dos_name)) return index;
+  if (fresh || !Reload()) return std::nullopt;
+  return names_->FindDos(dos_name);
+}
+
+Error Directory::CheckEntry(std::uint32_t index, struct stat& status) {
+  AliasMap::Entry& entry = names_->at(index);
+  if (fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return Error::FileNotFound;
+  }
+  if (!entry.id) entry.id = IdOf(status);
+  return *entry.id == IdOf(status) ? Error::None : Error::FileNotFound;
+}
+
+namespace {
+
+// Whether the open directory is the root of a mounted file system (a bind mount included).
+bool IsMountRoot(int directory, dev_t parent_device) {
+  struct statx status {};
+  if (statx(directory, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0) return true;
+  if (makedev(status.stx_dev_major, status.stx_dev_minor) != parent_device) return true;
+  return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
+         (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
+}  // namespace
+
+Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
+                                  std::shared_ptr<Directory>& subdirectory) {
+  struct stat status {};
+  if (Failed(CheckEntry(index, status)) || !S_ISDIR(status.st_mode)) return Error::PathNotFound;
+  UniqueFd opened(openat(descriptor(), names_->at(index).host.c_str(),
+                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat opened_status {};
+  if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) return Error::PathNotFound;
+  // The name may have been swapped between the check and the open.
+  if (IdOf(opened_status) != IdOf(status)) return Error::PathNotFound;
+  if (same_file_system && IsMountRoot(opened.get(), id_.device)) return Error::AccessDenied;
+  subdirectory = std::make_shared<Directory>(std::move(opened), IdOf(status), false);
+  return Error::None;
+}
+
+}  // namespace dos

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/alias_map.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/entry_id.h"
+#include "platform/dos/unique_fd.h"
+
+namespace dos {
+
+// One host directory as this layer holds it: its identity, a descriptor (which the chain of
+// current directories may close and reopen), and the 8.3 names of its entries, read at the
+// first need.
+class Directory {
+ public:
+  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root);
+
+  const EntryId& id() const { return id_; }
+  bool is_drive_root() const { return drive_root_; }
+  bool is_open() const { return descriptor_.valid(); }
+  int descriptor() const { return descriptor_.get(); }
+  void Close() { descriptor_.Reset(); }
+  void Reopen(UniqueFd descriptor) { descriptor_ = std::move(descriptor); }
+
+  // The names of the entries; read from the host at the first call. Null when the directory
+  // cannot be read.
+  AliasMap* Names();
+  // Reads the host entries (again) into the map; false when the directory cannot be read.
+  bool Reload();
+  // The live entry shown as `dos_name`; on a miss the map is refreshed once.
+  std::optional<std::uint32_t> Lookup(std::string_view dos_name);
+
+  // Reads an entry's status without following a link and checks that it is still the entry
+  // last seen under that name (recording it when it was never seen). Error::FileNotFound when
+  // it is gone or another one.
+  Error CheckEntry(std::uint32_t index, struct stat& status);
+  // Opens the subdirectory `index` without following a link. With `same_file_system`, a
+  // mount point is refused (Error::AccessDenied).
+  Error OpenSubdirectory(std::uint32_t index, bool same_file_system,
+                         std::shared_ptr<Directory>& subdirectory);
+
+ private:
+  UniqueFd descriptor_;
+  EntryId id_;
+  bool drive_root_ = false;
+  std::unique_ptr<AliasMap> names_;
+};
+
+// The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> ListHostNames(int directory);
+
+}  // namespace dos

@@ -1,0 +1,125 @@
+#include "platform/dos/directory_chain.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace dos {
+namespace {
+
+// Levels below the current directory's that keep their descriptor, besides the root.
+constexpr std::size_t kOpenLevels = 4;
+
+}  // namespace
+
+DirectoryChain::DirectoryChain(std::shared_ptr<Directory> root) {
+  frames_.push_back(Frame{"", std::move(root)});
+}
+
+std::string DirectoryChain::DosPath() const {
+  if (frames_.size() == 1) return "\\";
+  std::string path;
+  for (std::size_t i = 1; i < frames_.size(); ++i)
+    path += "\\" + frames_[i].dos_name;
+  return path;
+}
+
+Error DirectoryChain::Change(const std::vector<std::string>& parts, bool absolute,
+                             bool same_file_system) {
+  Walk walk;
+  const Error error = Follow(parts, absolute, same_file_system, walk);
+  if (Failed(error)) {
+    LimitDescriptors();
+    return error;
+  }
+  Commit(std::move(walk));
+  return Error::None;
+}
+
+Error DirectoryChain::Resolve(const std::vector<std::string>& parts, bool absolute,
+                              std::shared_ptr<Directory>& directory) {
+  Walk walk;
+  const Error error = Follow(parts, absolute, false, walk);
+  if (!Failed(error)) {
+    directory = walk.added.empty() ? frames_[walk.kept - 1].directory : walk.added.back().directory;
+  }
+  return error;
+}
+
+Error DirectoryChain::EnterHostNames(const std::vector<std::string>& host_names) {
+  Walk walk{1, {}};
+  for (const std::string& host : host_names) {
+    AliasMap* names = walk.Last(frames_).Names();
+    const std::optional<std::uint32_t> index = names ? names->FindHost(host) : std::nullopt;
+    if (!index) return Error::PathNotFound;
+    if (const Error error = Down(walk, *index, false); Failed(error)) return error;
+  }
+  Commit(std::move(walk));
+  return Error::None;
+}
+
+Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolute,
+                             bool same_file_system, Walk& walk) {
+  walk.kept = absolute ? 1 : frames_.size();
+  for (const std::string& part : parts) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (const Error error = Up(walk); Failed(error)) return error;
+      continue;
+    }
+    const std::optional<std::uint32_t> index = walk.Last(frames_).Lookup(part);
+    if (!index) return Error::PathNotFound;
+    if (const Error error = Down(walk, *index, same_file_system); Failed(error)) return error;
+  }
+  return Error::None;
+}
+
+Error DirectoryChain::Up(Walk& walk) {
+  if (walk.added.empty() && walk.kept == 1) return Error::PathNotFound;  // never above the root
+  const std::size_t added = walk.added.size();
+  Directory& child = walk.Last(frames_);
+  Directory& parent = added >= 2   ? *walk.added[added - 2].directory
+                      : added == 1 ? *frames_[walk.kept - 1].directory
+                                   : *frames_[walk.kept - 2].directory;
+  if (!parent.is_open()) {
+    UniqueFd reopened(
+        openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!reopened.valid() || fstat(reopened.get(), &status) != 0 || IdOf(status) != parent.id()) {
+      return Error::PathNotFound;
+    }
+    parent.Reopen(std::move(reopened));
+  }
+  if (added > 0) {
+    walk.added.pop_back();
+  } else {
+    --walk.kept;
+  }
+  return Error::None;
+}
+
+Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_system) {
+  Directory& parent = walk.Last(frames_);
+  std::shared_ptr<Directory> child;
+  if (const Error error = parent.OpenSubdirectory(index, same_file_system, child); Failed(error)) {
+    return error;
+  }
+  walk.added.push_back(Frame{parent.Names()->at(index).dos, std::move(child)});
+  if (walk.added.size() > kOpenLevels)
+    walk.added[walk.added.size() - 1 - kOpenLevels].directory->Close();
+  return Error::None;
+}
+
+void DirectoryChain::Commit(Walk&& walk) {
+  frames_.resize(walk.kept);
+  for (Frame& frame : walk.added)
+    frames_.push_back(std::move(frame));
+  LimitDescriptors();
+}
+
+void DirectoryChain::LimitDescriptors() {
+  const std::size_t first_open = frames_.size() > kOpenLevels ? frames_.size() - kOpenLevels : 1;
+  for (std::size_t i = 1; i < first_open; ++i)
+    frames_[i].directory->Close();
+}
+
+}  // namespace dos

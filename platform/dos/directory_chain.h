@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos/directory.h"
+#include "platform/dos/dos_error.h"
+
+namespace dos {
+
+// The current directory of one drive: the chain of directories from the drive root down to
+// it. Only the root and the last few levels keep a descriptor open, so a deep walk does not
+// run out of them. Going up reopens a parent through ".." of its child and checks it against
+// the device and inode recorded on the way down: a directory moved in the meantime stops the
+// way up with an error rather than leading elsewhere.
+class DirectoryChain {
+ public:
+  explicit DirectoryChain(std::shared_ptr<Directory> root);
+
+  // "\" at the root, "\DIR\SUB" below, in 8.3 names.
+  std::string DosPath() const;
+  const std::shared_ptr<Directory>& Current() const { return frames_.back().directory; }
+
+  // Follows `parts` ("." and ".." included) from the root (`absolute`) or from the current
+  // directory, never above the root; on success the result becomes the current directory,
+  // on failure nothing changes. With `same_file_system`, mount points are not entered.
+  Error Change(const std::vector<std::string>& parts, bool absolute, bool same_file_system);
+  // The directory `parts` leads to, the current directory left as it is. It may hold levels
+  // open beyond the usual few until LimitDescriptors().
+  Error Resolve(const std::vector<std::string>& parts, bool absolute,
+                std::shared_ptr<Directory>& directory);
+  // Makes current the directory reached from the root by these host names.
+  Error EnterHostNames(const std::vector<std::string>& host_names);
+
+  // Closes the descriptors of the levels between the root and the last few.
+  void LimitDescriptors();
+
+ private:
+  struct Frame {
+    std::string dos_name;
+    std::shared_ptr<Directory> directory;
+  };
+  // A way through the chain: the first `kept` frames, then the frames added.
+  struct Walk {
+    std::size_t kept = 0;
+    std::vector<Frame> added;
+    Directory& Last(std::vector<Frame>& frames) {
+      return added.empty() ? *frames[kept - 1].directory : *added.back().directory;
+    }
+  };
+
+  Error Follow(const std::vector<std::string>& parts, bool absolute, bool same_file_system,
+               Walk& walk);
+  Error Up(Walk& walk);
+  Error Down(Walk& walk, std::uint32_t index, bool same_file_system);
+  void Commit(Walk&& walk);
+
+  std::vector<Frame> frames_;
+};
+
+}  // namespace dos

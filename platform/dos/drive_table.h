@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+inline constexpr int kDriveCount = 26;
+
+// One drive letter mapped to a host directory, resolved to its real path.
+struct DriveRoot {
+  int drive = 0;  // 0 = A
+  std::string host_path;
+};
+
+// Parses a drive table such as "C=/;D=/media/usb": letter (either case), '=', an absolute path
+// of an existing directory; entries separated by ';' (empty ones are skipped). An empty text
+// gives "C=/". Nullopt, with `error` naming the faulty entry, when the table is unusable.
+std::optional<std::vector<DriveRoot>> ParseDriveTable(std::string_view table, std::string& error);
+
+// The drive whose root holds `host_path` most closely (a real path), or nullopt.
+std::optional<DriveRoot> DriveHolding(const std::vector<DriveRoot>& roots,
+                                      std::string_view host_path);
+
+}  // namespace dos

@@ -1,0 +1,101 @@
+#include "platform/dos/file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace dos {
+
+File::File(int descriptor, bool written) : descriptor_(descriptor), written_(written) {}
+
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), written_(other.written_) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    written_ = other.written_;
+  }
+  return *this;
+}
+
+File::~File() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::uint64_t File::Size() const {
+  struct stat status {};
+  return IsOpen() && fstat(descriptor_, &status) == 0 ? std::uint64_t(status.st_size) : 0;
+}
+
+std::uint64_t File::LinkCount() const {
+  struct stat status {};
+  return IsOpen() && fstat(descriptor_, &status) == 0 ? std::uint64_t(status.st_nlink) : 0;
+}
+
+Error File::Write(const void* data, std::size_t bytes) {
+  if (!IsOpen()) return Error::InvalidHandle;
+  const char* next = static_cast<const char*>(data);
+  while (bytes > 0) {
+    const ssize_t written = write(descriptor_, next, bytes);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return Error::WriteFault;
+    next += written;
+    bytes -= std::size_t(written);
+  }
+  return Error::None;
+}
+
+Error File::Read(void* data, std::size_t bytes, std::size_t& read_bytes) {
+  read_bytes = 0;
+  if (!IsOpen()) return Error::InvalidHandle;
+  ssize_t got;
+  do {
+    got = read(descriptor_, data, bytes);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return Error::ReadFault;
+  read_bytes = std::size_t(got);
+  return Error::None;
+}
+
+Error File::Close() {
+  if (!IsOpen()) return Error::InvalidHandle;
+  const int descriptor = std::exchange(descriptor_, -1);
+  // Success must mean the data reached the device, so the flush is part of closing.
+  const bool flushed = !written_ || fdatasync(descriptor) == 0;
+  const bool closed = close(descriptor) == 0;
+  return flushed && (closed || !written_) ? Error::None : Error::WriteFault;
+}
+
+bool TextReader::Fill() {
+  if (at_end_) return false;
+  buffer_.erase(0, position_);
+  position_ = 0;
+  char chunk[4096];
+  std::size_t got = 0;
+  if (Failed(file_.Read(chunk, sizeof chunk, got)) || got == 0) {
+    at_end_ = true;
+    return false;
+  }
+  buffer_.append(chunk, got);
+  return true;
+}
+
+bool TextReader::ReadLine(std::string& line, std::size_t max_chars) {
+  line.clear();
+  bool any = false;
+  for (;;) {
+    if (position_ == buffer_.size() && !Fill()) return any;
+    any = true;
+    const char c = buffer_[position_++];
+    if (c == '\n') break;
+    if (line.size() < max_chars) line += c;
+  }
+  if (line.ends_with('\r')) line.pop_back();
+  return true;
+}
+
+}  // namespace dos

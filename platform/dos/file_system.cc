@@ -1,0 +1,233 @@
+#include "platform/dos/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/dos/dos_path.h"
+#include "platform/dos/drive_state.h"
+#include "platform/dos/entry_attributes.h"
+#include "platform/dos/search.h"
+#include "platform/dos/short_name.h"
+
+namespace dos {
+namespace {
+
+// An entry named by a DOS path, found and checked: still the host entry last seen under that
+// name. Releases the descriptors its resolution opened when it goes.
+struct Entry {
+  DirectoryChain* chain = nullptr;
+  std::shared_ptr<Directory> directory;
+  std::uint32_t index = 0;
+  struct stat status {};
+
+  ~Entry() {
+    if (chain) chain->LimitDescriptors();
+  }
+  const std::string& host() const { return directory->Names()->at(index).host; }
+  EntryId id() const { return IdOf(status); }
+};
+
+// The directory part of a path, resolved on its drive.
+Error FindDirectory(const DriveState& drives, const DosPath& path, DirectoryChain*& chain,
+                    std::shared_ptr<Directory>& directory) {
+  chain = drives.Chain(path.drive);
+  if (!chain) return Error::InvalidDrive;
+  return chain->Resolve(path.parts, path.absolute, directory);
+}
+
+Error FindEntry(const DriveState& drives, std::string_view path, Entry& entry) {
+  const auto parsed = ParseEntryPath(path);
+  if (!parsed) return Error::FileNotFound;
+  if (const Error error = FindDirectory(drives, parsed->first, entry.chain, entry.directory);
+      Failed(error)) {
+    return error == Error::InvalidDrive ? error : Error::PathNotFound;
+  }
+  const std::optional<std::uint32_t> index = entry.directory->Lookup(parsed->second);
+  if (!index) return Error::FileNotFound;
+  entry.index = *index;
+  return entry.directory->CheckEntry(*index, entry.status);
+}
+
+bool IsReadOnly(const struct stat& status) {
+  return !S_ISLNK(status.st_mode) && !(status.st_mode & S_IWUSR);
+}
+
+// Opens a checked entry without following a link and makes sure the descriptor is that entry.
+Error OpenChecked(const Entry& entry, int flags, bool written, File& file) {
+  const int descriptor = openat(entry.directory->descriptor(), entry.host().c_str(),
+                                flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return Error::AccessDenied;
+  File opened(descriptor, written);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || IdOf(status) != entry.id()) return Error::FileNotFound;
+  file = std::move(opened);
+  return Error::None;
+}
+
+}  // namespace
+
+FileSystem::FileSystem() = default;
+FileSystem::~FileSystem() = default;
+
+std::unique_ptr<FileSystem> FileSystem::Open(std::string_view drive_table,
+                                             std::string_view host_working_directory,
+                                             std::string& error) {
+  std::unique_ptr<DriveState> drives = DriveState::Open(drive_table, host_working_directory, error);
+  if (!drives) return nullptr;
+  std::unique_ptr<FileSystem> file_system(new FileSystem);
+  file_system->drives_ = std::move(drives);
+  return file_system;
+}
+
+std::unique_ptr<FileSystem> FileSystem::OpenFromEnvironment(std::string& error) {
+  const char* table = std::getenv("KRAX_DRIVES");
+  char working[PATH_MAX];
+  if (getcwd(working, sizeof working) == nullptr) {
+    error = "the working directory cannot be read";
+    return nullptr;
+  }
+  return Open(table ? table : "", working, error);
+}
+
+int FileSystem::CurrentDrive() const {
+  return drives_->current();
+}
+
+void FileSystem::SelectDrive(int drive) {
+  drives_->Select(drive);
+}
+
+bool FileSystem::DriveExists(int drive) const {
+  return drive >= 0 && drives_->Chain(drive) != nullptr;
+}
+
+std::string FileSystem::CurrentDirectory() const {
+  return CurrentDirectory(CurrentDrive());
+}
+
+std::string FileSystem::CurrentDirectory(int drive) const {
+  const DirectoryChain* chain = drive >= 0 ? drives_->Chain(drive) : nullptr;
+  if (!chain) return {};
+  return std::string(1, char('A' + drive)) + ":" + chain->DosPath();
+}
+
+Error FileSystem::ChangeDirectory(std::string_view path) {
+  const std::optional<DosPath> parsed = ParseDosPath(path);
+  if (!parsed) return Error::PathNotFound;
+  DirectoryChain* chain = drives_->Chain(parsed->drive);
+  if (!chain) return Error::InvalidDrive;
+  return chain->Change(parsed->parts, parsed->absolute, false);
+}
+
+Error FileSystem::EnterSubdirectory(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string_view::npos) {
+    return Error::PathNotFound;
+  }
+  return drives_->Chain(-1)->Change({std::string(name)}, false, true);
+}
+
+Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record) {
+  record.search.reset();
+  const auto parsed = ParseEntryPath(mask);
+  if (!parsed) return Error::NoMoreFiles;
+  DirectoryChain* chain = nullptr;
+  std::shared_ptr<Directory> directory;
+  Error error = FindDirectory(*drives_, parsed->first, chain, directory);
+  if (!Failed(error))
+    error = Search::Start(std::move(directory), parsed->second, attributes, record.search);
+  if (chain) chain->LimitDescriptors();
+  if (Failed(error)) return error == Error::InvalidDrive ? error : Error::PathNotFound;
+  return FindNext(record);
+}
+
+Error FileSystem::FindNext(FindRecord& record) {
+  return record.search ? record.search->Next(record) : Error::NoMoreFiles;
+}
+
+Error FileSystem::GetAttributes(std::string_view path, std::uint8_t& attributes) {
+  Entry entry;
+  if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
+  attributes = ReadAttributes(entry.directory->descriptor(), entry.host(), entry.status);
+  return Error::None;
+}
+
+Error FileSystem::SetAttributes(std::string_view path, std::uint8_t attributes) {
+  Entry entry;
+  if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
+  return WriteAttributes(entry.directory->descriptor(), entry.host(), entry.id(), attributes);
+}
+
+Error FileSystem::DeleteFile(std::string_view path) {
+  Entry entry;
+  if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
+  if (S_ISDIR(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
+  if (unlinkat(entry.directory->descriptor(), entry.host().c_str(), 0) != 0) {
+    return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
+  }
+  entry.directory->Names()->Remove(entry.index);
+  return Error::None;
+}
+
+Error FileSystem::RemoveDirectory(std::string_view path) {
+  Entry entry;
+  if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) {
+    return error == Error::FileNotFound ? Error::PathNotFound : error;
+  }
+  if (!S_ISDIR(entry.status.st_mode)) return Error::PathNotFound;
+  for (int drive = 0; drive < kDriveCount; ++drive) {
+    const DirectoryChain* chain = drives_->Chain(drive);
+    if (chain && chain->Current()->id() == entry.id()) return Error::CurrentDirectory;
+  }
+  if (IsReadOnly(entry.status)) return Error::AccessDenied;
+  if (unlinkat(entry.directory->descriptor(), entry.host().c_str(), AT_REMOVEDIR) != 0) {
+    return errno == ENOENT ? Error::PathNotFound : Error::AccessDenied;
+  }
+  entry.directory->Names()->Remove(entry.index);
+  return Error::None;
+}
+
+Error FileSystem::OpenForWriting(std::string_view path, File& file) {
+  Entry entry;
+  if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
+  if (!S_ISREG(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
+  return OpenChecked(entry, O_WRONLY, true, file);
+}
+
+Error FileSystem::OpenForReading(std::string_view path, File& file) {
+  Entry entry;
+  if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
+  if (!S_ISREG(entry.status.st_mode)) return Error::AccessDenied;
+  return OpenChecked(entry, O_RDONLY, false, file);
+}
+
+Error FileSystem::OpenText(std::string_view path, TextReader& reader) {
+  File file;
+  if (const Error error = OpenForReading(path, file); Failed(error)) return error;
+  reader = TextReader(std::move(file));
+  return Error::None;
+}
+
+Error FileSystem::CreateFile(std::string_view path, File& file) {
+  Entry entry;
+  const Error error = FindEntry(*drives_, path, entry);
+  if (!Failed(error)) {
+    if (!S_ISREG(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
+    return OpenChecked(entry, O_WRONLY | O_TRUNC, true, file);
+  }
+  if (error != Error::FileNotFound || !entry.directory) return error;
+  const std::string name = UpperAscii(ParseEntryPath(path)->second);
+  if (!IsShortName(name)) return Error::PathNotFound;
+  const int descriptor =
+      openat(entry.directory->descriptor(), name.c_str(),
+             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  if (descriptor < 0) return Error::AccessDenied;
+  file = File(descriptor, true);
+  entry.directory->Reload();
+  return Error::None;
+}
+
+}  // namespace dos

@@ -1,0 +1,75 @@
+#include "platform/dos/search.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/entry_attributes.h"
+#include "platform/dos/packed_time.h"
+
+namespace dos {
+
+Error Search::Start(std::shared_ptr<Directory> directory, std::string_view mask,
+                    std::uint8_t attributes, std::unique_ptr<Search>& search) {
+  if (!directory->Reload()) return Error::AccessDenied;
+  search.reset(new Search(std::move(directory), mask, attributes));
+  return Error::None;
+}
+
+Search::Search(std::shared_ptr<Directory> directory, std::string_view mask, std::uint8_t attributes)
+    : directory_(std::move(directory)),
+      mask_(MaskTemplate(mask)),
+      attributes_(attributes),
+      dots_(directory_->is_drive_root() ? 0 : 2),
+      entries_(directory_->Names()->LiveInHostOrder()) {}
+
+Error Search::Next(FindRecord& record) {
+  // A search goes on only while its directory is open: the current one or a level near it.
+  if (!directory_->is_open()) return Error::NoMoreFiles;
+  while (position_ < dots_ + entries_.size()) {
+    const std::size_t at = position_++;
+    const bool found = at < dots_ ? FillDots(at == 0 ? "." : "..", record)
+                                  : FillEntry(entries_[at - dots_], record);
+    if (found) return Error::None;
+  }
+  return Error::NoMoreFiles;
+}
+
+bool Search::Wanted(std::uint8_t entry_attributes) const {
+  constexpr std::uint8_t kOnlyWhenAsked = attr::Hidden | attr::System | attr::Directory;
+  return (entry_attributes & kOnlyWhenAsked & ~attributes_) == 0 &&
+         !(entry_attributes & attr::VolumeLabel);
+}
+
+bool Search::FillDots(std::string_view name, FindRecord& record) const {
+  struct stat status {};
+  if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::Directory) ||
+      fstat(directory_->descriptor(), &status) != 0) {
+    return false;
+  }
+  record.attrib = attr::Directory;
+  record.stamp = PackHostTime(status.st_mtime);
+  record.size = 0;
+  record.name = name;
+  return true;
+}
+
+bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
+  AliasMap::Entry& entry = directory_->Names()->at(index);
+  struct stat status {};
+  if (entry.removed || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
+      fstatat(directory_->descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  // What a later delete, open or descent by this name must find again.
+  entry.id = IdOf(status);
+  const std::uint8_t attributes = ReadAttributes(directory_->descriptor(), entry.host, status);
+  if (!Wanted(attributes)) return false;
+  record.attrib = attributes;
+  record.stamp = PackHostTime(status.st_mtime);
+  record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
+  record.name = entry.dos;
+  return true;
+}
+
+}  // namespace dos

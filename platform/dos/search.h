@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/directory.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/find_record.h"
+#include "platform/dos/wildcard.h"
+
+namespace dos {
+
+// One find-first / find-next search: a snapshot of the directory's names taken at the start,
+// in byte order of the host names, walked on at each call. An entry is looked at (status and
+// attributes) only when its 8.3 name matches the mask, and skipped when it has gone since.
+class Search {
+ public:
+  // Error::AccessDenied when the directory cannot be read.
+  static Error Start(std::shared_ptr<Directory> directory, std::string_view mask,
+                     std::uint8_t attributes, std::unique_ptr<Search>& search);
+
+  // Fills the record with the next entry that matches; Error::NoMoreFiles at the end.
+  Error Next(FindRecord& record);
+
+ private:
+  Search(std::shared_ptr<Directory> directory, std::string_view mask, std::uint8_t attributes);
+  bool Wanted(std::uint8_t entry_attributes) const;
+  // "." or ".." of a subdirectory, both with the directory's own status.
+  bool FillDots(std::string_view name, FindRecord& record) const;
+  bool FillEntry(std::uint32_t index, FindRecord& record);
+
+  std::shared_ptr<Directory> directory_;
+  NameTemplate mask_;
+  std::uint8_t attributes_ = 0;
+  std::size_t dots_ = 0;  // 2 below a drive root, where "." and ".." come first
+  std::vector<std::uint32_t> entries_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace dos
