@@ -17,6 +17,13 @@ struct Cell {
   Intensity intensity = Intensity::Normal;
 };
 
+// A rectangle of the screen in screen coordinates, 1-based and inclusive.
+struct TextWindow {
+  int left = 1, top = 1, right = kColumns, bottom = kRows;
+
+  bool FullWidth() const { return left == 1 && right == kColumns; }
+};
+
 class ScreenObserver;  // a presentation that shows the screen somewhere
 
 // The 80 x 25 text screen as the BIOS keeps it: cells of code page 437 characters, a text
@@ -49,9 +56,18 @@ class Screen {
   // How many times the bell has sounded.
   int BellCount() const { return bells_; }
 
+  // The current window, in screen coordinates.
+  TextWindow window() const { return TextWindow{left_, top_, right_, bottom_}; }
+
   void SetObserver(ScreenObserver* observer) { observer_ = observer; }
 
  private:
+  void MoveCursor(int column, int row);
+  // The cursor goes one row down, or the window scrolls when it is on the window's last row.
+  void NextRow();
+  void CopyRow(int from, int to);
+  void BlankRow(int row);
+
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
   int left_ = 1, top_ = 1, right_ = kColumns, bottom_ = kRows;
   int column_ = 1, row_ = 1;  // screen coordinates

@@ -1,0 +1,148 @@
+#include "platform/console/console.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/console/plain_screen.h"
+#include "platform/console/signals.h"
+#include "platform/console/stdin_keyboard.h"
+#include "platform/console/terminal_keyboard.h"
+#include "platform/console/terminal_restore.h"
+#include "platform/console/terminal_screen.h"
+#include "platform/console/terminfo.h"
+
+namespace console {
+
+namespace {
+
+// Shows the screen before each key read may wait, and now and then at key polls.
+class ShowingKeyboard : public Keyboard {
+ public:
+  ShowingKeyboard(std::unique_ptr<Keyboard> keyboard, Presentation& presentation)
+      : keyboard_(std::move(keyboard)), presentation_(presentation) {}
+
+  bool KeyWaiting() override {
+    presentation_.FlushIfStale();
+    return keyboard_->KeyWaiting();
+  }
+  int ReadKey() override {
+    presentation_.Flush();
+    return keyboard_->ReadKey();
+  }
+
+ private:
+  std::unique_ptr<Keyboard> keyboard_;
+  Presentation& presentation_;
+};
+
+class ProcessConsole : public Console {
+ public:
+  ~ProcessConsole() override { Finish(); }
+
+  // The presentation shows this console's screen.
+  void Attach(std::unique_ptr<Presentation> presentation, std::unique_ptr<Keyboard> keyboard) {
+    presentation_ = std::move(presentation);
+    keyboard_ = std::make_unique<ShowingKeyboard>(std::move(keyboard), *presentation_);
+    screen_.SetObserver(presentation_.get());
+  }
+
+  Screen& screen() override { return screen_; }
+  Keyboard& keyboard() override { return *keyboard_; }
+  void Flush() override { presentation_->Flush(); }
+
+  // Ends the presentation and gives the terminal back; runs once, at exit or destruction.
+  void Finish();
+
+ private:
+  Screen screen_;
+  std::unique_ptr<Presentation> presentation_;
+  std::unique_ptr<ShowingKeyboard> keyboard_;
+  bool finished_ = false;
+};
+
+// The open console, finished by the exit handler when the program ends with std::exit.
+ProcessConsole* open_console = nullptr;
+
+void FinishOpenConsole() {
+  if (open_console) open_console->Finish();
+}
+
+void ProcessConsole::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (presentation_) presentation_->Finish();
+  RestoreTerminalMode();
+  SetEmergencyReset(-1, {});
+  if (open_console == this) open_console = nullptr;
+}
+
+// The terminal's size, from the terminal itself, else from its description.
+void TerminalSize(int fd, const Terminfo& terminfo, int& rows, int& columns) {
+  winsize size{};
+  const bool known = ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
+  rows = known ? size.ws_row : terminfo.height;
+  columns = known ? size.ws_col : terminfo.width;
+}
+
+std::unique_ptr<TerminalScreen> OpenTerminalScreen(const Screen& screen, std::string& error) {
+  std::optional<Terminfo> terminfo = Terminfo::Load(STDOUT_FILENO, error);
+  if (!terminfo) return nullptr;
+  int rows = 0, columns = 0;
+  TerminalSize(STDOUT_FILENO, *terminfo, rows, columns);
+  if (rows < kRows || columns < kColumns) {
+    error = "the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+            " rows; it needs at least " + std::to_string(kColumns) + " columns and " +
+            std::to_string(kRows) + " rows";
+    return nullptr;
+  }
+  SetEmergencyReset(STDOUT_FILENO, terminfo->normal + "\r\n");
+  return std::make_unique<TerminalScreen>(screen, STDOUT_FILENO, *terminfo, rows);
+}
+
+std::unique_ptr<Keyboard> OpenTerminalKeyboard(std::string& error) {
+  std::vector<KeySequence> sequences = CommonKeySequences();
+  std::string ignored;
+  // The terminal's own description comes first, so that its forms win where they differ.
+  if (std::optional<Terminfo> terminfo = Terminfo::Load(STDIN_FILENO, ignored)) {
+    sequences.insert(sequences.begin(), terminfo->keys.begin(), terminfo->keys.end());
+  }
+  if (!EnterRawMode(STDIN_FILENO, error)) return nullptr;
+  return std::make_unique<TerminalKeyboard>(STDIN_FILENO, KeyDecoder(std::move(sequences)));
+}
+
+}  // namespace
+
+std::unique_ptr<Console> Console::Open(std::string& error) {
+  if (open_console) {
+    error = "the console is already open";
+    return nullptr;
+  }
+  static const bool exit_handler_set = std::atexit(FinishOpenConsole) == 0;
+  static_cast<void>(exit_handler_set);
+  InstallSignalHandlers();
+
+  auto console = std::make_unique<ProcessConsole>();
+  std::unique_ptr<TerminalScreen> terminal;
+  if (isatty(STDOUT_FILENO)) {
+    terminal = OpenTerminalScreen(console->screen(), error);
+    if (!terminal) return nullptr;
+  }
+  std::unique_ptr<Keyboard> keyboard = isatty(STDIN_FILENO)
+                                           ? OpenTerminalKeyboard(error)
+                                           : std::make_unique<StdinKeyboard>(STDIN_FILENO);
+  if (!keyboard) return nullptr;
+  std::unique_ptr<Presentation> presentation;
+  if (terminal) {
+    terminal->Start();
+    presentation = std::move(terminal);
+  } else {
+    presentation = std::make_unique<PlainScreen>(console->screen(), STDOUT_FILENO);
+  }
+  console->Attach(std::move(presentation), std::move(keyboard));
+  open_console = console.get();
+  return console;
+}
+
+}  // namespace console

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "platform/console/output_buffer.h"
+#include "platform/console/presentation.h"
+#include "platform/console/screen.h"
+
+namespace console {
+
+// Shows the screen as UTF-8 text lines, without control sequences, for a pipe or a file.
+//
+// A screen row is written out as one line, trailing blanks removed, once it is finished: when
+// a line feed leaves it, when it scrolls or drops out of the window, when it is cleared, or at
+// the program's end. Writing out a row first writes the rows above it that hold unwritten text,
+// so lines come in screen order, and a row comes out again only if its text changed since.
+// Until then a row may be overwritten freely: only its final text is shown. Blank rows come out
+// only when a line feed leaves them.
+class PlainScreen : public Presentation {
+ public:
+  PlainScreen(const Screen& screen, int fd);
+
+  void CellWritten(int column, int row, const Cell& cell) override;
+  void LineFed(int row) override;
+  void WillScroll(const TextWindow& window) override;
+  void WillInsertLine(const TextWindow& window, int row) override;
+  void WillClear(const TextWindow& window) override;
+  void CursorMoved(int, int) override {}
+  void BellSounded() override {}
+
+  void Flush() override;
+  void FlushIfStale() override;
+  void Finish() override;
+
+ private:
+  // Writes out the rows down to `last` that hold unwritten text.
+  void WriteRowsUpTo(int last);
+  void WriteRow(int row);
+
+  const Screen& screen_;
+  OutputBuffer out_;
+  std::array<bool, kRows + 1> written_{};  // by row: its current text has been written out
+};
+
+}  // namespace console

@@ -1,0 +1,64 @@
+#include "platform/console/signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/console/terminal_restore.h"
+
+namespace console {
+
+namespace {
+
+volatile std::sig_atomic_t stop_requested = 0;
+int stop_pipe[2] = {-1, -1};
+
+constexpr int kFatalSignals[] = {SIGHUP, SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
+struct sigaction previous_actions[NSIG];
+
+void OnStop(int) {
+  stop_requested = 1;
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t written = write(stop_pipe[1], &byte, 1);
+}
+
+void OnFatal(int signal, siginfo_t* info, void*) {
+  RestoreTerminalInEmergency();
+  sigaction(signal, &previous_actions[signal], nullptr);
+  // A fault comes back by itself when the instruction runs again; a sent signal is re-sent.
+  if (info->si_code <= 0) raise(signal);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+
+  if (pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK) != 0) stop_pipe[0] = stop_pipe[1] = -1;
+  struct sigaction stop = {};
+  stop.sa_handler = OnStop;
+  stop.sa_flags = SA_RESTART;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGINT, &stop, nullptr);
+  sigaction(SIGTERM, &stop, nullptr);
+
+  struct sigaction fatal = {};
+  fatal.sa_sigaction = OnFatal;
+  fatal.sa_flags = SA_SIGINFO;
+  sigemptyset(&fatal.sa_mask);
+  for (const int signal : kFatalSignals)
+    sigaction(signal, &fatal, &previous_actions[signal]);
+}
+
+bool StopRequested() {
+  return stop_requested != 0;
+}
+
+int StopRequestFd() {
+  return stop_pipe[0];
+}
+
+}  // namespace console

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/console/keyboard.h"
+
+namespace console {
+
+// Keys from input that is not a terminal: each byte is a key, LF is Enter. KeyWaiting always
+// says no, so that a poll for Esc never takes a key meant for a question. At the end of the
+// input, or on a stop request, every read gives Esc.
+class StdinKeyboard : public Keyboard {
+ public:
+  explicit StdinKeyboard(int fd) : fd_(fd) {}
+
+  bool KeyWaiting() override;
+  int ReadKey() override;
+
+ private:
+  // Reads more bytes; false at the end of the input or on a stop request.
+  bool Receive();
+
+  int fd_;
+  std::string bytes_;
+  std::size_t next_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace console

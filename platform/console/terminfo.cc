@@ -1,0 +1,77 @@
+#include "platform/console/terminfo.h"
+
+// term.h defines many short macros (lines, columns, bell): only this file includes it.
+#include <curses.h>
+#include <term.h>
+
+#include "platform/console/keyboard.h"
+
+namespace console {
+
+namespace {
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+std::vector<KeySequence> KeyCapabilities() {
+  using namespace scan;
+  const struct {
+    const char* name;
+    int scan;
+  } kKeys[] = {
+      {"kcuu1", Up},       {"kcud1", Down},     {"kcub1", Left}, {"kcuf1", Right}, {"kpp", PgUp},
+      {"knp", PgDn},       {"khome", Home},     {"kend", End},   {"kich1", Ins},   {"kdch1", Del},
+      {"kf1", F1},         {"kf2", F1 + 1},     {"kf3", F1 + 2}, {"kf4", F1 + 3},  {"kf5", F1 + 4},
+      {"kf6", F1 + 5},     {"kf7", F1 + 6},     {"kf8", F1 + 7}, {"kf9", F1 + 8},  {"kf10", F1 + 9},
+      {"kPRV5", CtrlPgUp}, {"kNXT5", CtrlPgDn},
+  };
+  std::vector<KeySequence> keys;
+  for (const auto& key : kKeys) {
+    std::string bytes = Capability(key.name);
+    // Only escape sequences: a key sent as a control character (kbs) keeps its own code.
+    if (bytes.size() > 1 && bytes[0] == '\x1b') keys.push_back({std::move(bytes), key.scan});
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::optional<Terminfo> Terminfo::Load(int fd, std::string& error) {
+  int status = 0;
+  if (setupterm(nullptr, fd, &status) != OK) {
+    error = status == 0 ? "the terminal type (TERM) is not known to terminfo"
+                        : "the terminal description cannot be found";
+    return std::nullopt;
+  }
+  Terminfo terminfo;
+  terminfo.height = tigetnum(const_cast<char*>("lines"));
+  terminfo.width = tigetnum(const_cast<char*>("cols"));
+  terminfo.move_cursor = Capability("cup");
+  if (terminfo.move_cursor.empty()) {
+    error = "the terminal cannot address the cursor";
+    return std::nullopt;
+  }
+  terminfo.scroll_region = Capability("csr");
+  terminfo.scroll_up = Capability("ind");
+  if (terminfo.scroll_up.empty()) terminfo.scroll_up = "\n";
+  terminfo.insert_row = Capability("il1");
+  terminfo.clear_to_end_of_line = Capability("el");
+  terminfo.bold = Capability("bold");
+  terminfo.normal = Capability("sgr0");
+  terminfo.beep = Capability("bel");
+  terminfo.keys = KeyCapabilities();
+  return terminfo;
+}
+
+std::string Terminfo::CursorAddress(int row, int column) const {
+  return tiparm(move_cursor.c_str(), row, column);
+}
+
+std::string Terminfo::ScrollRegion(int top, int bottom) const {
+  return tiparm(scroll_region.c_str(), top, bottom);
+}
+
+}  // namespace console

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/console/key_decoder.h"
+
+namespace console {
+
+// What the screen and keyboard need of the terminal's terminfo description. Absent
+// capabilities are empty strings.
+struct Terminfo {
+  // Loads the description of $TERM for the terminal on `fd`; nullopt, with `error` saying why,
+  // when there is none or it cannot address the cursor.
+  static std::optional<Terminfo> Load(int fd, std::string& error);
+
+  // Rows and columns count from 0 here, as terminfo counts them.
+  std::string CursorAddress(int row, int column) const;
+  std::string ScrollRegion(int top, int bottom) const;
+
+  int height = 0;
+  int width = 0;
+  std::string move_cursor;
+  std::string scroll_region;
+  std::string scroll_up;
+  std::string insert_row;
+  std::string clear_to_end_of_line;
+  std::string bold;
+  std::string normal;
+  std::string beep;
+  std::vector<KeySequence> keys;
+};
+
+}  // namespace console
