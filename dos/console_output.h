@@ -8,6 +8,9 @@ namespace krax {
 
 enum class TitleMode { Run, Help, Editor };
 
+// The program's name and version, first on the screen at start and on row 2 of the title.
+inline constexpr std::string_view kBanner = "the Omnierase command v1.00";
+
 // Clears the screen, draws the four title lines of the mode and leaves the work window at
 // rows 6-25 with the cursor at its top-left.
 void DrawTitle(Krax& krax, TitleMode mode);
@@ -15,6 +18,8 @@ void DrawTitle(Krax& krax, TitleMode mode);
 void PageTick(Krax& krax);
 // Ends the run on Esc: back to the start directory, stop message, totals, exit code 0.
 [[noreturn]] void StopRun(Krax& krax);
+// Shows everything written and ends the program with exit code 0.
+[[noreturn]] void EndProgram(Krax& krax);
 // The totals line, and the warning line when something could not be deleted.
 void ShowSummary(Krax& krax);
 
@@ -24,5 +29,7 @@ void Say(Krax& krax, std::string_view text);
 void SayLine(Krax& krax, std::string_view text);
 // Ends the current line unless the cursor is in column 1.
 void EndLineIfNeeded(Krax& krax);
+// Moves the cursor back over the last `characters` written, across rows the text wrapped over.
+void MoveCursorBack(Krax& krax, int characters);
 
 }  // namespace krax

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dos/run_state.h"
+#include "platform/console/console.h"
 #include "platform/console/keyboard.h"
 #include "platform/console/screen.h"
 #include "platform/dos/file_system.h"
@@ -15,6 +16,8 @@ struct Krax {
   dos::ProgramDirectory& program;
   console::Screen& screen;
   console::Keyboard& keyboard;
+  // Shown to the end before the program exits from any depth; none in unit tests.
+  console::Console* console = nullptr;
 };
 
 }  // namespace krax

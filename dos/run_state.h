@@ -35,8 +35,8 @@ struct RunState {
   std::int32_t OlderLimit = 0;
   std::int32_t NewerLimit = 0;
 
-  std::string StartDirectory;  // drive and directory at start, as C:\WORK
-  std::string TitleOptions;    // "[/...]" from the defaults file, at most 12 characters
+  std::string StartDirectory;           // drive and directory at start, as C:\WORK
+  std::string TitleOptions;             // "[/...]" from the defaults file, at most 12 characters
   std::vector<std::string> Parameters;  // the command line, each parameter upper-cased
 
   // Totals. Wider than DOS's 16 and 32 bits, so that large runs report true figures.

@@ -1,0 +1,172 @@
+#include "dos/command_line.h"
+
+#include <optional>
+
+#include "dos/console_output.h"
+#include "dos/date_limits.h"
+#include "dos/defaults_editor.h"
+#include "dos/help_pager.h"
+#include "dos/option_letters.h"
+#include "dos/specifications.h"
+#include "dos/text.h"
+
+namespace krax {
+
+namespace {
+
+constexpr std::string_view kCommandLineLetters = "1?ACDFHIKLNOPRSVXZ";
+
+bool AnyPending(const RunState& state) {
+  return state.PendingF || state.PendingN || state.PendingO;
+}
+
+void ClearPending(RunState& state) {
+  state.PendingF = state.PendingN = state.PendingO = false;
+}
+
+void SetPending(RunState& state, char letter) {
+  if (letter == 'F') state.PendingF = true;
+  if (letter == 'N') state.PendingN = true;
+  if (letter == 'O') state.PendingO = true;
+}
+
+// Pass B on the letters of one option parameter.
+bool CheckOptionLetters(Krax& krax, std::string_view letters) {
+  RunState& state = krax.state;
+  for (const char letter : letters) {
+    if (kCommandLineLetters.find(letter) == std::string_view::npos) {
+      SayLine(krax, Concat({Pick(state, "Unknown option '", "Option inconnue '"),
+                            std::string_view(&letter, 1), "'"}));
+      return false;
+    }
+    SetPending(state, letter);
+  }
+  if (int(state.PendingF) + int(state.PendingN) + int(state.PendingO) >= 2) {
+    SayLine(krax, Pick(state, "F, N and O options are not combinable.",
+                       "Les options F, N et O ne sont pas combinables."));
+    return false;
+  }
+  return true;
+}
+
+// Pass B on the parameter an F, N or O option waits for.
+bool CheckOptionValue(Krax& krax, const std::string& parameter) {
+  RunState& state = krax.state;
+  if (IsOptionParameter(parameter)) {
+    SayLine(krax, Pick(state, "F, N and O options must be followed by the corresponding parameter.",
+                       "Les options F, N et O doivent être suivies du paramètre correspondant."));
+    return false;
+  }
+  if ((state.PendingN || state.PendingO) && !ReadDate(parameter, state.English)) {
+    SayLine(krax, Concat({Pick(state, "Incorrect date specification with N or O option : ",
+                               "Spécification de date incorrecte avec l'option N ou O : "),
+                          parameter}));
+    return false;
+  }
+  dos::TextReader list;
+  if (state.PendingF && dos::Failed(krax.fs.OpenText(parameter, list))) {
+    SayLine(krax, Concat({Pick(state, "File ", "Fichier "), parameter,
+                          Pick(state, " not found.", " non trouvé.")}));
+    return false;
+  }
+  if (list.IsOpen()) list.Close();
+  return true;
+}
+
+// Pass C on the letters of one option parameter.
+void ApplyOptionLetters(RunState& state, std::string_view letters) {
+  for (const char letter : letters) {
+    if (bool* flag = OptionFlag(state, letter)) *flag = !*flag;
+    SetPending(state, letter);
+  }
+}
+
+void SetDateLimit(RunState& state, const std::string& parameter) {
+  const std::optional<dos::DateTime> day = ReadDate(parameter, state.English);
+  if (!day) return;  // refused by pass B
+  if (state.PendingO) state.OlderLimit = OlderLimitOf(*day);
+  if (state.PendingN) state.NewerLimit = NewerLimitOf(*day);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandTail(const std::vector<std::string>& arguments) {
+  std::vector<std::string> parameters;
+  for (const std::string& argument : arguments) {
+    std::size_t at = 0;
+    while (at < argument.size()) {
+      while (at < argument.size() && IsBlankOrControl(argument[at]))
+        ++at;
+      std::size_t end = at;
+      while (end < argument.size() && !IsBlankOrControl(argument[end]))
+        ++end;
+      if (end > at)
+        parameters.push_back(UpperCase(std::string_view(argument).substr(at, end - at)));
+      at = end;
+    }
+  }
+  return parameters;
+}
+
+bool IsOptionParameter(std::string_view parameter) {
+  return !parameter.empty() && (parameter[0] == '/' || parameter[0] == '-');
+}
+
+bool ServeHelpOrEditor(Krax& krax) {
+  for (const std::string& parameter : krax.state.Parameters) {
+    if (!IsOptionParameter(parameter) || parameter.size() < 2) continue;
+    switch (parameter[1]) {
+      case 'I':
+        EditDefaults(krax);
+        return true;
+      case 'A':
+        ShowHelp(krax, "FR");
+        return true;
+      case 'H':
+        ShowHelp(krax, "EN");
+        return true;
+      case '?':
+        ShowHelp(krax, krax.state.English ? "EN" : "FR");
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool CheckParameters(Krax& krax) {
+  RunState& state = krax.state;
+  for (const std::string& parameter : state.Parameters) {
+    if (IsOptionParameter(parameter) && !AnyPending(state)) {
+      if (!CheckOptionLetters(krax, std::string_view(parameter).substr(1))) return false;
+      continue;
+    }
+    if (AnyPending(state) && !CheckOptionValue(krax, parameter)) return false;
+    ClearPending(state);
+  }
+  ClearPending(state);  // a pending option at the end is ignored
+  return true;
+}
+
+bool DoParameters(Krax& krax) {
+  RunState& state = krax.state;
+  for (const std::string& parameter : state.Parameters) {
+    if (IsOptionParameter(parameter) && !AnyPending(state)) {
+      ApplyOptionLetters(state, std::string_view(parameter).substr(1));
+      continue;
+    }
+    if (state.Verbose || state.ListOnly) DrawTitle(krax, TitleMode::Run);
+    if (state.PendingN || state.PendingO) {
+      SetDateLimit(state, parameter);
+    } else if (state.PendingF) {
+      if (!WorkThroughListFile(krax, parameter)) return false;
+    } else if (!ResolveSpecification(krax, parameter)) {
+      return false;
+    }
+    ClearPending(state);
+  }
+  return true;
+}
+
+}  // namespace krax

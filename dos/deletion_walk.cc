@@ -1,0 +1,221 @@
+#include "dos/deletion_walk.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dos/console_output.h"
+#include "dos/keys.h"
+#include "dos/questions.h"
+#include "dos/text.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/find_record.h"
+
+namespace krax {
+
+namespace {
+
+constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+constexpr int kLabelChars = 14;  // every result label has this length
+constexpr std::uint64_t kZeroBlockBytes = 1 << 20;
+
+enum ZeroResult { kZeroed = 0, kNotOpened = 1, kWriteFailed = 4, kCloseFailed = 5 };
+
+// The current directory as DOS reports it, a `\` unless it already ends in one, and the name.
+std::string EntryPath(Krax& krax, std::string_view name) {
+  std::string path = krax.fs.CurrentDirectory();
+  if (path.empty() || path.back() != '\\') path += '\\';
+  return path.append(name);
+}
+
+bool IsDotEntry(const std::string& name) {
+  return name == "." || name == "..";
+}
+
+void GoToColumnOne(Krax& krax) {
+  krax.screen.GotoXY(1, krax.screen.WhereY());
+}
+
+void PollForEsc(Krax& krax) {
+  if (krax.keyboard.KeyWaiting() && ReadWholeKey(krax.keyboard) == console::kEsc) StopRun(krax);
+}
+
+// The dates are compared as the packed stamps are, whole and signed; the day itself is never
+// taken.
+bool WithinDateLimits(const RunState& state, std::int32_t stamp) {
+  if (state.OlderLimit != 0 && stamp >= state.OlderLimit) return false;
+  return state.NewerLimit == 0 || stamp > state.NewerLimit;
+}
+
+bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
+  return state.SpecialFiles || (attributes & kSpecialBits) == 0;
+}
+
+void ReportNotDeleted(Krax& krax) {
+  if (krax.state.Verbose) SayLine(krax, Pick(krax.state, " - NOT deleted", " - NON détruit"));
+  krax.state.WarningFlag = true;
+}
+
+void ReportCannotChange(Krax& krax, const std::string& path) {
+  PageTick(krax);
+  SayLine(krax, Concat({path, Pick(krax.state, " - Cannot change to this directory",
+                                   " - Répertoire inaccessible")}));
+}
+
+// Back up from a subdirectory the walk entered from `parent`. If the way back does not lead
+// there (the tree was moved meanwhile), the walk must not go on deleting wherever it is.
+bool ReturnTo(Krax& krax, const std::string& parent) {
+  if (!dos::Failed(krax.fs.ChangeDirectory("..")) && krax.fs.CurrentDirectory() == parent) {
+    return true;
+  }
+  ReportCannotChange(krax, parent);
+  return false;
+}
+
+// Enters the subdirectory, scans it with the mask and comes back; false when the walk of the
+// current directory cannot go on.
+bool ScanSubdirectory(Krax& krax, const std::string& name, std::string_view mask) {
+  const std::string parent = krax.fs.CurrentDirectory();
+  if (dos::Failed(krax.fs.EnterSubdirectory(name))) {
+    ReportCannotChange(krax, EntryPath(krax, name));
+    return false;
+  }
+  ScanDirectory(krax, mask);
+  return ReturnTo(krax, parent);
+}
+
+void CountDeleted(Krax& krax, std::int64_t& count, std::uint64_t size) {
+  ++count;
+  krax.state.ByteTotal += static_cast<std::int64_t>(size);
+}
+
+// Counts the result line toward the pause and writes it: whole when the entry is only listed
+// (then true), or without its ending under Verbose, for the result label to follow.
+bool StartResultLine(Krax& krax, const std::string& line) {
+  PageTick(krax);
+  if (krax.state.ListOnly) {
+    SayLine(krax, line);
+    return true;
+  }
+  if (krax.state.Verbose) Say(krax, line);
+  return false;
+}
+
+void HandleFile(Krax& krax, const dos::FindRecord& entry) {
+  RunState& state = krax.state;
+  bool selected = WithinDateLimits(state, entry.stamp) && TakesAttributes(state, entry.attrib);
+  bool zero_fill = state.ZeroFill;
+  GoToColumnOne(krax);
+  if (selected && state.ConfirmEach && !state.ListOnly) {
+    const std::string question =
+        Concat({EntryPath(krax, entry.name),
+                Pick(state, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")});
+    const char answer = Ask(krax, question, Question::File);
+    selected = answer != 'N';
+    zero_fill = zero_fill || answer == 'Z';
+  }
+  if (!selected) return;
+
+  const std::string line = EntryPath(krax, entry.name) + " - " + std::to_string(entry.size);
+  if (StartResultLine(krax, line)) return CountDeleted(krax, state.FileCount, entry.size);
+  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);  // the erase decides
+  int zero_result = kZeroed;
+  if (zero_fill) {
+    if (state.Verbose) {
+      Say(krax, Pick(state, " - Zeroing    ", " - Mise à zéro"));
+      MoveCursorBack(krax, kLabelChars);
+    }
+    zero_result = ZeroFile(krax, entry.name);
+  }
+  const bool erased = !dos::Failed(krax.fs.DeleteFile(entry.name));
+  if (!erased || zero_result != kZeroed) return ReportNotDeleted(krax);
+  CountDeleted(krax, state.FileCount, entry.size);
+  if (state.Verbose) {
+    SayLine(krax, zero_fill ? Pick(state, " - Erased     ", " - Effacé     ")
+                            : Pick(state, " - Deleted    ", " - Détruit    "));
+  }
+}
+
+void RemoveEmptiedDirectory(Krax& krax, const dos::FindRecord& entry) {
+  RunState& state = krax.state;
+  EndLineIfNeeded(krax);
+  GoToColumnOne(krax);
+  if (StartResultLine(krax, EntryPath(krax, entry.name))) {
+    return CountDeleted(krax, state.DirectoryCount, entry.size);
+  }
+  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);  // the removal decides
+  if (dos::Failed(krax.fs.RemoveDirectory(entry.name))) return ReportNotDeleted(krax);
+  CountDeleted(krax, state.DirectoryCount, entry.size);
+  if (state.Verbose) SayLine(krax, Pick(state, " - Deleted    ", " - Détruit    "));
+}
+
+// False when the directory could not be entered or left: the rest of this level is skipped.
+bool HandleDirectory(Krax& krax, const dos::FindRecord& entry) {
+  RunState& state = krax.state;
+  if (!state.Recursive) {
+    EndLineIfNeeded(krax);
+    GoToColumnOne(krax);
+    SayLine(krax, Concat({EntryPath(krax, entry.name), Pick(state, " - Directory : NOT deleted.",
+                                                            " - Répertoire : NON détruit.")}));
+    return true;
+  }
+  bool selected = TakesAttributes(state, entry.attrib);
+  if (selected && (state.ConfirmEach || state.ConfirmDirectories) && !state.ListOnly) {
+    EndLineIfNeeded(krax);
+    GoToColumnOne(krax);
+    const std::string question =
+        Concat({EntryPath(krax, entry.name),
+                Pick(state, " - Delete directory (Y/N) ? ", " - Effacer répertoire (O/N) ? ")});
+    const char answer = Ask(krax, question, Question::Directory);
+    selected = answer != 'N';
+  }
+  if (!selected) return true;
+  if (!ScanSubdirectory(krax, entry.name, "*.*")) return false;
+  if (!state.KeepDirectories) RemoveEmptiedDirectory(krax, entry);
+  return true;
+}
+
+// The search of the other subdirectories for the same mask.
+void SearchSubdirectories(Krax& krax, std::string_view mask) {
+  dos::FindRecord entry;
+  for (dos::Error found = krax.fs.FindFirst("*.*", dos::attr::Directory, entry);
+       !dos::Failed(found); found = krax.fs.FindNext(entry)) {
+    if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) continue;
+    if (!ScanSubdirectory(krax, entry.name, mask)) return;
+  }
+}
+
+}  // namespace
+
+void ScanDirectory(Krax& krax, std::string_view mask) {
+  dos::FindRecord entry;
+  for (dos::Error found = krax.fs.FindFirst(mask, dos::attr::AllEntries, entry);
+       !dos::Failed(found); found = krax.fs.FindNext(entry)) {
+    PollForEsc(krax);
+    if ((entry.attrib & dos::attr::Directory) == 0) {
+      HandleFile(krax, entry);
+    } else if (!IsDotEntry(entry.name) && !HandleDirectory(krax, entry)) {
+      return;
+    }
+  }
+  const RunState& state = krax.state;
+  if (state.Recursive && !state.FirstLevelOnly && mask != "*.*") SearchSubdirectories(krax, mask);
+}
+
+int ZeroFile(Krax& krax, std::string_view name) {
+  dos::File file;
+  if (dos::Failed(krax.fs.OpenForWriting(name, file))) return kNotOpened;
+  if (file.LinkCount() > 1) return kNotOpened;  // the other names share the data
+  std::uint64_t remaining = file.Size();
+  const std::vector<char> zeroes(std::min(remaining, kZeroBlockBytes), 0);
+  int result = kZeroed;
+  while (remaining > 0 && result == kZeroed) {
+    const std::uint64_t chunk = std::min<std::uint64_t>(remaining, zeroes.size());
+    remaining -= chunk;
+    if (dos::Failed(file.Write(zeroes.data(), chunk))) result = kWriteFailed;
+  }
+  if (dos::Failed(file.Close())) result = kCloseFailed;
+  return result;
+}
+
+}  // namespace krax

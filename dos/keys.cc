@@ -1,0 +1,15 @@
+#include "dos/keys.h"
+
+namespace krax {
+
+int ReadWholeKey(console::Keyboard& keyboard) {
+  const int key = keyboard.ReadKey();
+  if (key != 0) return key;
+  return kExtendedKey | keyboard.ReadKey();
+}
+
+int UpperKey(int key) {
+  return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
+
+}  // namespace krax

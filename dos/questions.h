@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "dos/krax.h"
+
+namespace krax {
+
+enum class Question { File, Directory };
+
+// Writes the question (path and text, to which the default answer is added) from column 1 of
+// the cursor's row, waits for Y, O, Z or N, Enter (the default answer) or Esc (StopRun), then
+// clears the question and leaves the cursor at column 1 of its first row. Returns Y, O, Z or N.
+char Ask(Krax& krax, std::string_view question, Question kind);
+
+}  // namespace krax

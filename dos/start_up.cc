@@ -1,0 +1,66 @@
+#include "dos/start_up.h"
+
+#include "dos/command_line.h"
+#include "dos/console_output.h"
+#include "dos/directories.h"
+#include "dos/option_letters.h"
+#include "dos/text.h"
+
+namespace krax {
+
+namespace {
+constexpr std::size_t kDefaultsLineChars = 128;
+constexpr std::size_t kTitleOptionsChars = 12;
+constexpr std::string_view kTitleOrder = "CDKLPRSVX1Z";
+}  // namespace
+
+void ApplyDefaults(RunState& state, std::string_view line) {
+  for (const char letter : line) {
+    if (bool* flag = OptionFlag(state, letter)) *flag = !*flag;
+    if (letter == 'E') state.English = !state.English;
+    if (letter == 'Y') state.DefaultAnswer = 'Y';
+  }
+}
+
+std::string TitleOptionsOf(const RunState& state) {
+  RunState copy = state;  // OptionFlag hands out flags to change; this one only reads them
+  std::string letters;
+  for (const char letter : kTitleOrder) {
+    if (*OptionFlag(copy, letter)) letters += letter;
+  }
+  if (letters.empty()) return {};
+  return ("[/" + letters + "]").substr(0, kTitleOptionsChars);
+}
+
+void ReadDefaults(Krax& krax) {
+  dos::TextReader defaults;
+  if (dos::Failed(krax.program.OpenText("KRAX.CFG", defaults))) return;
+  std::string line;
+  defaults.ReadLine(line, kDefaultsLineChars);
+  defaults.Close();
+  ApplyDefaults(krax.state, UpperCase(line));
+  krax.state.TitleOptions = TitleOptionsOf(krax.state);
+}
+
+int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
+  RunState& state = krax.state;
+  SayLine(krax, kBanner);
+  SayLine(krax, "");
+  state.Parameters = SplitCommandTail(arguments);
+  if (state.Parameters.empty()) {
+    SayLine(krax, "Type  KRAX /H for english help");
+    SayLine(krax, "Tapez KRAX /A pour de l'aide en français");
+    return 0;
+  }
+  state.StartDirectory = krax.fs.CurrentDirectory();
+  ReadDefaults(krax);
+  if (ServeHelpOrEditor(krax) || !CheckParameters(krax)) return 0;
+  if (!state.English && state.DefaultAnswer == 'Y') state.DefaultAnswer = 'O';
+  if (DoParameters(krax)) {
+    ShowSummary(krax);
+    RestoreStartDirectory(krax);
+  }
+  return 0;
+}
+
+}  // namespace krax

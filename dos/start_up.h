@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/krax.h"
+#include "dos/run_state.h"
+
+namespace krax {
+
+// The whole program after its services are open: banner, defaults, the three passes over the
+// parameters (command-line arguments, without the program's own name), totals. Returns the
+// exit code, 0 on every orderly end.
+int RunKrax(Krax& krax, const std::vector<std::string>& arguments);
+
+// Reads the first line of KRAX.CFG beside the program into the flags and builds TitleOptions.
+// A missing or unreadable file leaves the start values.
+void ReadDefaults(Krax& krax);
+
+// Applies a defaults line: each option letter (E included) flips its flag, Y sets the default
+// answer, anything else is ignored.
+void ApplyDefaults(RunState& state, std::string_view line);
+
+// "[/" and the letters of the flags that are on, in the order C D K L P R S V X 1 Z, and "]",
+// cut to 12 characters; empty when no flag is on.
+std::string TitleOptionsOf(const RunState& state);
+
+}  // namespace krax

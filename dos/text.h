@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace krax {
+
+// Upper-cases the ASCII letters a-z only, as DOS does; every other byte stays as it is.
+std::string UpperCase(std::string_view text);
+
+// The texts one after the other.
+std::string Concat(std::initializer_list<std::string_view> parts);
+
+// Whether the character ends a word of the command line or of a list-file line.
+inline bool IsBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+}  // namespace krax
