@@ -1,5 +1,6 @@
 #include "tests/support/temp_tree.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
