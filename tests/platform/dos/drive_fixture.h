@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos/file_system.h"
+#include "tests/support/temp_tree.h"
+
+namespace dos {
+
+// A temporary tree mapped as drive C:, the process starting at a directory of it.
+class DriveFixture : public ::testing::Test {
+ protected:
+  void Mount(std::string_view start = "") {
+    std::string error;
+    fs = FileSystem::Open("C=" + tree.root(), tree.Path(start), error);
+    ASSERT_TRUE(fs) << error;
+  }
+
+  // The names a search returns, in order.
+  std::vector<std::string> Find(std::string_view mask, std::uint8_t attributes) {
+    std::vector<std::string> names;
+    FindRecord record;
+    for (Error error = fs->FindFirst(mask, attributes, record); !Failed(error);
+         error = fs->FindNext(record)) {
+      names.push_back(record.name);
+    }
+    return names;
+  }
+
+  test::TempTree tree;
+  std::unique_ptr<FileSystem> fs;
+};
+
+}  // namespace dos
