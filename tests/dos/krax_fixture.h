@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "tests/support/krax_run.h"
+#include "tests/support/temp_tree.h"
+
+namespace krax {
+
+// Runs the real program on a temporary tree mapped as drive C:, from its root (C:\) unless a
+// test says otherwise, with a private copy of the program.
+struct KraxSession {
+  test::KraxOutput Krax(std::vector<std::string> arguments, std::string keys = "") {
+    return test::Run(program, {std::move(arguments), drives, tree.Path(directory), keys});
+  }
+  void WriteDefaults(std::string_view line) {
+    program.directory().WriteFile("KRAX.CFG", std::string(line) + "\r\n");
+  }
+
+  test::TempTree tree;
+  test::KraxProgram program{KRAX_EXECUTABLE};
+  std::string drives = "C=" + tree.root();
+  std::string directory = ".";  // host working directory, relative to the tree
+};
+
+class KraxTest : public ::testing::Test, public KraxSession {};
+
+// A local time as the host keeps file times.
+inline std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm when{};
+  when.tm_year = year - 1900;
+  when.tm_mon = month - 1;
+  when.tm_mday = day;
+  when.tm_hour = hour;
+  when.tm_min = minute;
+  when.tm_sec = second;
+  when.tm_isdst = -1;
+  return std::mktime(&when);
+}
+
+}  // namespace krax

@@ -1,0 +1,201 @@
+// The program's start, its checks of the command line and its work through the parameters,
+// run end to end.
+#include <gtest/gtest.h>
+
+#include "tests/dos/krax_fixture.h"
+
+namespace krax {
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace std::string_literals;
+
+std::string HorizontalLine() {
+  std::string line;
+  for (int column = 0; column < 80; ++column)
+    line += "─";
+  return line;
+}
+
+TEST_F(KraxTest, WithoutParametersShowsTheHintsInBothLanguages) {
+  tree.WriteFile("A.TMP", "x");
+  const test::KraxOutput out = Krax({});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.lines, (Lines{"the Omnierase command v1.00", "", "Type  KRAX /H for english help",
+                              "Tapez KRAX /A pour de l'aide en français"}));
+  EXPECT_TRUE(tree.Exists("A.TMP"));
+}
+
+TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
+  struct Case {
+    std::string defaults;
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", {"/RQ", "*.TMP"}, "Unknown option 'Q'"},
+      {"", {"*.TMP", "/E"}, "Unknown option 'E'"},
+      {"", {"/Y", "*.TMP"}, "Unknown option 'Y'"},
+      {"E", {"*.TMP", "-vq"}, "Option inconnue 'Q'"},
+      {"", {"/ON", "010191", "*.TMP"}, "F, N and O options are not combinable."},
+      {"E", {"/FO", "010191"}, "Les options F, N et O ne sont pas combinables."},
+      {"",
+       {"/O", "/N", "010191", "*.TMP"},
+       "F, N and O options must be followed by the corresponding parameter."},
+      {"", {"*.TMP", "/O", "31129"}, "Incorrect date specification with N or O option : 31129"},
+      {"E",
+       {"*.TMP", "/O", "123191"},
+       "Spécification de date incorrecte avec l'option N ou O : 123191"},
+      {"",
+       {"*.TMP", "/N", "01011979"},
+       "Incorrect date specification with N or O option : 01011979"},
+      {"", {"*.TMP", "/f", "nolist.txt"}, "File NOLIST.TXT not found."},
+      {"E", {"*.TMP", "/F", "NOLIST.TXT"}, "Fichier NOLIST.TXT non trouvé."},
+  };
+  tree.WriteFile("A.TMP", "x");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.message);
+    WriteDefaults(test.defaults);
+    const test::KraxOutput out = Krax(test.arguments);
+    EXPECT_EQ(out.exit_code, 0);
+    EXPECT_TRUE(out.Has(test.message)) << out.Text();
+    EXPECT_TRUE(tree.Exists("A.TMP"));
+  }
+}
+
+TEST_F(KraxTest, HelpOrEditorRequestWinsOverEverything) {
+  tree.WriteFile("A.TMP", "x");
+  for (const char* request : {"/H", "-A", "/?", "/HELP"}) {
+    EXPECT_EQ(Krax({"*.*", "/R", request}).exit_code, 0);
+    EXPECT_TRUE(tree.Exists("A.TMP")) << request;
+  }
+  Krax({"/RH", "*.*"});  // only the second character asks for help
+  EXPECT_FALSE(tree.Exists("A.TMP"));
+}
+
+TEST_F(KraxTest, OptionsHoldForTheParametersAfterThem) {
+  tree.WriteFile("A.BAK", "abc");
+  tree.WriteFile("B.TMP", "abc");
+  tree.WriteFile("C.OLD", "abc");
+  tree.WriteFile("SUB/D.OLD", "abc");
+  const test::KraxOutput out = Krax({"*.BAK", "/V", "*.TMP", "/V", "*.OLD", "/R", "/O"});
+  EXPECT_FALSE(out.Has(R"(C:\A.BAK - 3 - Deleted)")) << out.Text();
+  EXPECT_TRUE(out.Has(R"(C:\B.TMP - 3 - Deleted)")) << out.Text();
+  EXPECT_FALSE(out.Has(R"(C:\C.OLD - 3 - Deleted)"));
+  EXPECT_TRUE(out.Has("Deleted : 3 Files - 0 Directories - 9 Bytes."));
+  EXPECT_FALSE(tree.Exists("A.BAK") || tree.Exists("B.TMP") || tree.Exists("C.OLD"));
+  EXPECT_TRUE(tree.Exists("SUB/D.OLD"));  // R came after the specification; the O is ignored
+}
+
+TEST_F(KraxTest, DefaultsFileFlipsTheStartValuesAndShowsInTheTitle) {
+  tree.WriteFile("A.BAK");
+  tree.WriteFile("SUB/B.BAK");
+  WriteDefaults("r");
+  Krax({"/R", "*.BAK"});
+  EXPECT_FALSE(tree.Exists("A.BAK"));
+  EXPECT_TRUE(tree.Exists("SUB/B.BAK"));  // R flipped back off
+
+  WriteDefaults("C R");
+  const test::KraxOutput out = Krax({"/V", "*.XYZ"});
+  EXPECT_EQ(Lines(out.lines.begin() + 2, out.lines.begin() + 6),
+            (Lines{"KRAX [/CR] /V *.XYZ", "the Omnierase command v1.00", HorizontalLine(),
+                   "Type <ESC> to stop KRAX action."}))
+      << out.Text();
+}
+
+TEST_F(KraxTest, DateLimitsExcludeTheDayItself) {
+  const struct {
+    const char* name;
+    std::time_t stamp;
+  } files[] = {
+      {"OLD1.TXT", LocalTime(1990, 12, 31, 23, 59, 58)},  // taken by O 010191
+      {"OLD2.TXT", LocalTime(1991, 1, 1, 0, 0, 0)},
+      {"NEW1.TXT", LocalTime(1991, 1, 1, 23, 59, 58)},  // kept by N 010191
+      {"NEW2.TXT", LocalTime(1991, 1, 2, 0, 0, 0)},
+  };
+  for (const auto& file : files) {
+    tree.WriteFile(file.name);
+    tree.SetModified(file.name, file.stamp);
+  }
+  Krax({"/O", "010191", "OLD*.TXT", "/N", "010191", "NEW*.TXT"});
+  EXPECT_FALSE(tree.Exists("OLD1.TXT"));
+  EXPECT_TRUE(tree.Exists("OLD2.TXT"));
+  EXPECT_TRUE(tree.Exists("NEW1.TXT"));
+  // The O limit still holds for the second specification: nothing is both after and before.
+  EXPECT_TRUE(tree.Exists("NEW2.TXT"));
+  Krax({"/N", "010191", "NEW*.TXT"});
+  EXPECT_TRUE(tree.Exists("NEW1.TXT"));
+  EXPECT_FALSE(tree.Exists("NEW2.TXT"));
+}
+
+TEST_F(KraxTest, ListFileEntriesAreCutAtTheirFirstBlank) {
+  tree.WriteFile("OLD/X.BAK");
+  tree.WriteFile("KEEP/Y.BAK");
+  tree.WriteFile("A.TMP");
+  tree.WriteFile("B.TXT");
+  tree.WriteFile("LIST.TXT", "c:\\old\\*.bak   old backups\r\n"s + " C:\\KEEP\\*.BAK\r\n" +
+                                 std::string(10000, 'A') + "\r\n" + "\x01\x02\xff\x00junk\n"s +
+                                 "B.TXT\x00*.*\n"s + "*.TMP");
+  const test::KraxOutput out = Krax({"/F", "LIST.TXT"});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_FALSE(tree.Exists("OLD/X.BAK"));
+  EXPECT_TRUE(tree.Exists("KEEP/Y.BAK"));
+  EXPECT_FALSE(tree.Exists("A.TMP"));    // the last line, without an ending
+  EXPECT_FALSE(tree.Exists("B.TXT"));    // cut at the control character
+  EXPECT_TRUE(tree.Exists("LIST.TXT"));  // nothing took the rest of that line for a mask
+}
+
+TEST_F(KraxTest, DirectoryNotFoundIsReportedWithVerbose) {
+  EXPECT_TRUE(Krax({"/V", R"(C:\NOPE\SUB\*.*)"}).Has(R"(Directory C:\NOPE\SUB not found.)"));
+  EXPECT_FALSE(Krax({R"(C:\NOPE\*.*)"}).Has(R"(Directory C:\NOPE not found.)"));
+  WriteDefaults("E");
+  EXPECT_TRUE(Krax({"/V", R"(NOPE\*.*)"}).Has("Répertoire NOPE non trouvé."));
+}
+
+TEST_F(KraxTest, AcrossDrivesVisitsEveryDriveThatHasThePath) {
+  test::TempTree a, d, e;
+  drives = "A=" + a.root() + ";C=" + tree.root() + ";D=" + d.root() + ";E=" + e.root();
+  for (test::TempTree* drive : {&a, &tree, &e})
+    drive->WriteFile("TEMP/X.TMP");
+  d.WriteFile("OTHER/X.TMP");
+  tree.WriteFile("X.TMP");
+  tree.WriteFile("LIST.TXT", "\\TEMP\\*.TMP\r\n");
+
+  Krax({"/X", "/F", "LIST.TXT"});  // a list file skips drives A and B
+  EXPECT_TRUE(a.Exists("TEMP/X.TMP"));
+  EXPECT_FALSE(tree.Exists("TEMP/X.TMP") || e.Exists("TEMP/X.TMP"));
+
+  Krax({"/X", R"(\TEMP\*.TMP)"});
+  EXPECT_FALSE(a.Exists("TEMP/X.TMP"));
+  EXPECT_TRUE(d.Exists("OTHER/X.TMP"));
+  EXPECT_TRUE(tree.Exists("X.TMP"));
+
+  tree.WriteFile("TEMP/Y.TMP");
+  e.WriteFile("TEMP/Y.TMP");
+  Krax({"/X", R"(TEMP\*.TMP)"});  // no leading backslash: the current drive only
+  EXPECT_FALSE(tree.Exists("TEMP/Y.TMP"));
+  EXPECT_TRUE(e.Exists("TEMP/Y.TMP"));
+}
+
+TEST_F(KraxTest, StartDirectoryDeletedEndsTheRun) {
+  tree.WriteFile("WORK/A.TXT", "abc");
+  tree.WriteFile("OTHER/B.TXT");
+  directory = "WORK";
+  const test::KraxOutput out = Krax({"/RV", R"(C:\WORK)", R"(C:\OTHER\*.*)"});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_TRUE(out.Has("Current directory deleted. KRAX stopped.")) << out.Text();
+  EXPECT_TRUE(out.Has("Deleted : 1 Files - 1 Directories - 3 Bytes."));
+  EXPECT_FALSE(tree.Exists("WORK"));
+  EXPECT_TRUE(tree.Exists("OTHER/B.TXT"));  // the run ended there
+
+  tree.WriteFile("WORK/A.TXT");
+  tree.WriteFile("LIST.TXT", "C:\\WORK\r\nC:\\OTHER\\*.*\r\n");
+  const test::KraxOutput listed = Krax({"/R", "/F", R"(C:\LIST.TXT)"});
+  EXPECT_TRUE(listed.Has("Current directory deleted. KRAX stopped.")) << listed.Text();
+  for (const std::string& line : listed.lines)
+    EXPECT_FALSE(line.starts_with("Deleted : "));
+  EXPECT_TRUE(tree.Exists("OTHER/B.TXT"));
+}
+
+}  // namespace
+}  // namespace krax
