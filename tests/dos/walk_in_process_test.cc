@@ -1,0 +1,71 @@
+// The zero fill and the file question, in process on a temporary drive.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "dos/deletion_walk.h"
+#include "dos/krax.h"
+#include "platform/console/scripted_keyboard.h"
+#include "tests/support/temp_tree.h"
+
+namespace krax {
+namespace {
+
+class InProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
+    ASSERT_TRUE(fs_) << error;
+    program_ = dos::ProgramDirectory::At(tree_.root());
+  }
+  Krax MakeKrax(console::Keyboard& keyboard) {
+    return Krax{{}, *fs_, *program_, screen_, keyboard};
+  }
+
+  test::TempTree tree_;
+  std::unique_ptr<dos::FileSystem> fs_;
+  std::unique_ptr<dos::ProgramDirectory> program_;
+  console::Screen screen_;
+  console::ScriptedKeyboard keyboard_;
+};
+
+TEST_F(InProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
+  const std::size_t size = 3 * 1024 * 1024 + 5;  // several blocks and a part of one
+  tree_.WriteFile("BIG.DAT", std::string(size, 'x'));
+  tree_.WriteFile("EMPTY.DAT");
+  Krax krax = MakeKrax(keyboard_);
+  EXPECT_EQ(ZeroFile(krax, "BIG.DAT"), 0);
+  EXPECT_EQ(tree_.ReadFile("BIG.DAT"), std::string(size, '\0'));
+  EXPECT_EQ(ZeroFile(krax, "EMPTY.DAT"), 0);
+  EXPECT_EQ(ZeroFile(krax, "NONE.DAT"), 1);
+}
+
+TEST_F(InProcessTest, ZeroFileRefusesLinksAndSharedData) {
+  test::TempTree outside;
+  outside.WriteFile("TARGET.TXT", "data");
+  tree_.MakeLink("LINK.TXT", outside.Path("TARGET.TXT"));
+  std::filesystem::create_hard_link(outside.Path("TARGET.TXT"), tree_.Path("HARD.TXT"));
+  tree_.MakeDirectory("DIR");
+  Krax krax = MakeKrax(keyboard_);
+  for (const char* name : {"LINK.TXT", "HARD.TXT", "DIR"}) {
+    EXPECT_EQ(ZeroFile(krax, name), 1) << name;
+  }
+  EXPECT_EQ(outside.ReadFile("TARGET.TXT"), "data");
+}
+
+// An extended key arrives as 0 and its scan code; End's scan code is an O, which must not be
+// taken for a yes.
+TEST_F(InProcessTest, ExtendedKeysNeverAnswerAQuestion) {
+  tree_.WriteFile("A.TMP");
+  console::ScriptedKeyboard keys({0, console::scan::End, 'n'});
+  Krax krax = MakeKrax(keys);
+  krax.state.ConfirmEach = true;
+  ScanDirectory(krax, "*.TMP");
+  EXPECT_TRUE(tree_.Exists("A.TMP"));
+  EXPECT_EQ(keys.KeysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace krax
