@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "dos/console_output.h"
+#include "dos/keys.h"
+#include "dos/option_letters.h"
 #include "platform/console/keyboard.h"
 
 namespace krax {
@@ -23,7 +25,6 @@ constexpr int kKeyRow = 20;
 
 struct OptionRow {
   char letter;
-  bool RunState::*flag;
   int row;
   std::string_view english;
   std::string_view french;
@@ -31,27 +32,25 @@ struct OptionRow {
 
 // In the order the letters are saved.
 constexpr OptionRow kOptionRows[] = {
-    {'C', &RunState::ConfirmEach, 4, "C - Confirm each file and directory deletion",
+    {'C', 4, "C - Confirm each file and directory deletion",
      "C - Confirmer la destruction des fichiers"},
-    {'D', &RunState::ConfirmDirectories, 5, "D - Confirm only each directory deletion",
+    {'D', 5, "D - Confirm only each directory deletion",
      "D - Confirmer la destruction des répertoires"},
-    {'K', &RunState::KeepDirectories, 6, "K - Do not delete directories",
-     "K - Ne pas détruire les répertoires"},
-    {'L', &RunState::ListOnly, 7, "L - Only List files without deletion",
-     "L - Lister sans détruire"},
-    {'P', &RunState::Paginate, 8, "P - Paginate list of files (with /L or /V)",
+    {'K', 6, "K - Do not delete directories", "K - Ne pas détruire les répertoires"},
+    {'L', 7, "L - Only List files without deletion", "L - Lister sans détruire"},
+    {'P', 8, "P - Paginate list of files (with /L or /V)",
      "P - Paginer la liste des fichiers détruits"},
-    {'R', &RunState::Recursive, 9, "R - Delete Recursively files and directories",
+    {'R', 9, "R - Delete Recursively files and directories",
      "R - Récursif : Balayer les sous-répertoires"},
-    {'S', &RunState::SpecialFiles, 10, "S - Delete Special files (Invisible, System or Read-only)",
+    {'S', 10, "S - Delete Special files (Invisible, System or Read-only)",
      "S - Supprimer les fichiers invisibles, système et read-only"},
-    {'V', &RunState::Verbose, 11, "V - Verbose : List all deleted files and directories",
+    {'V', 11, "V - Verbose : List all deleted files and directories",
      "V - Verbose : Lister tous les fichiers détruits"},
-    {'X', &RunState::AcrossDrives, 12, "X - Apply deletion across visible disks/partitions",
+    {'X', 12, "X - Apply deletion across visible disks/partitions",
      "X - Traiter toutes les partitions/disques accessibles"},
-    {'Z', &RunState::ZeroFill, 13, "Z - Rewrite files with Zeroes before deletion",
+    {'Z', 13, "Z - Rewrite files with Zeroes before deletion",
      "Z - Remise à zéro des fichiers avant destruction"},
-    {'1', &RunState::FirstLevelOnly, 14, "1 - Delete recursively but only from the first level",
+    {'1', 14, "1 - Delete recursively but only from the first level",
      "1 - Suppression récursive avec recherche sur le 1er niveau"},
 };
 
@@ -66,7 +65,8 @@ void Bell(Krax& krax) {
 
 // The X stands under "On" or under "Off".
 void ShowMark(Krax& krax, const OptionRow& option) {
-  WriteAt(krax, kValueColumn, option.row, krax.state.*option.flag ? " X      " : "      X ");
+  WriteAt(krax, kValueColumn, option.row,
+          *OptionFlag(krax.state, option.letter) ? " X      " : "      X ");
 }
 
 void ShowLanguage(Krax& krax) {
@@ -113,7 +113,8 @@ bool ToggleOption(Krax& krax, int key) {
   RunState& state = krax.state;
   for (const OptionRow& option : kOptionRows) {
     if (key == option.letter) {
-      state.*option.flag = !(state.*option.flag);
+      bool& flag = *OptionFlag(state, option.letter);
+      flag = !flag;
       ShowMark(krax, option);
       return true;
     }
@@ -137,17 +138,13 @@ void SaveDefaults(Krax& krax) {
   if (dos::Failed(krax.program.ReplaceFile(kDefaultsFile, content))) krax.screen.Write("\a\a");
 }
 
-// Only the ASCII letters change.
-int UpperCase(int key) {
-  return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-}
-
 }  // namespace
 
 std::string DefaultsLine(const RunState& state) {
+  RunState flags = state;  // OptionFlag hands out writable flags
   std::string line;
   for (const OptionRow& option : kOptionRows) {
-    if (state.*option.flag) line += option.letter;
+    if (*OptionFlag(flags, option.letter)) line += option.letter;
   }
   if (!state.English) line += 'E';
   if (state.DefaultAnswer == 'Y') line += 'Y';
@@ -159,7 +156,7 @@ void EditDefaults(Krax& krax) {
   for (;;) {
     krax.screen.GotoXY(1, kKeyRow);
     // The 0 of an extended key rings; its scan code then comes as a key of its own.
-    const int key = UpperCase(krax.keyboard.ReadKey());
+    const int key = UpperKey(krax.keyboard.ReadKey());
     if (key == console::kEsc) return;
     if (key == console::kEnter) {
       SaveDefaults(krax);
