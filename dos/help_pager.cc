@@ -114,6 +114,8 @@ class Pager {
   void LineDown();
   void PageUp();
   void PageDown();
+  void ToStart();
+  void ToEnd();
   void ExtendedKey(int scan_code);
 
   Krax& krax_;
@@ -157,38 +159,39 @@ void Pager::PageDown() {
   Redraw();
 }
 
+void Pager::ToStart() {
+  TopLine = 1;
+  Redraw();
+}
+
+void Pager::ToEnd() {
+  TopLine = LastTopLine();
+  Redraw();
+}
+
+// A key that would move past the first or the last line only rings; other extended keys do
+// nothing.
 void Pager::ExtendedKey(int scan_code) {
-  const bool upward = scan_code == console::scan::Up || scan_code == console::scan::PgUp ||
-                      scan_code == console::scan::CtrlPgUp;
-  const bool downward = scan_code == console::scan::Down || scan_code == console::scan::PgDn ||
-                        scan_code == console::scan::CtrlPgDn;
-  if ((upward && AtTop()) || (downward && AtBottom())) {
-    Bell();
+  static constexpr struct {
+    int scan_code;
+    bool downward;
+    void (Pager::*move)();
+  } kScrollKeys[] = {
+      {console::scan::Up, false, &Pager::LineUp},
+      {console::scan::Down, true, &Pager::LineDown},
+      {console::scan::PgUp, false, &Pager::PageUp},
+      {console::scan::PgDn, true, &Pager::PageDown},
+      {console::scan::CtrlPgUp, false, &Pager::ToStart},
+      {console::scan::CtrlPgDn, true, &Pager::ToEnd},
+  };
+  for (const auto& key : kScrollKeys) {
+    if (key.scan_code != scan_code) continue;
+    if (key.downward ? AtBottom() : AtTop()) {
+      Bell();
+    } else {
+      (this->*key.move)();
+    }
     return;
-  }
-  switch (scan_code) {
-    case console::scan::Up:
-      LineUp();
-      break;
-    case console::scan::Down:
-      LineDown();
-      break;
-    case console::scan::PgUp:
-      PageUp();
-      break;
-    case console::scan::PgDn:
-      PageDown();
-      break;
-    case console::scan::CtrlPgUp:
-      TopLine = 1;
-      Redraw();
-      break;
-    case console::scan::CtrlPgDn:
-      TopLine = LastTopLine();
-      Redraw();
-      break;
-    default:
-      break;
   }
 }
 
