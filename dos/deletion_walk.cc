@@ -51,6 +51,13 @@ bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
   return state.SpecialFiles || (attributes & kSpecialBits) == 0;
 }
 
+// Clears read-only, hidden and system before the erase or the removal, which then decides:
+// the result of the change is not looked at. Without any of them there is nothing to change.
+void ClearSpecialBits(Krax& krax, const dos::FindRecord& entry) {
+  if ((entry.attrib & kSpecialBits) == 0) return;
+  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);
+}
+
 void ReportNotDeleted(Krax& krax) {
   if (krax.state.Verbose) SayLine(krax, Pick(krax.state, " - NOT deleted", " - NON détruit"));
   krax.state.WarningFlag = true;
@@ -118,7 +125,7 @@ void HandleFile(Krax& krax, const dos::FindRecord& entry) {
 
   const std::string line = EntryPath(krax, entry.name) + " - " + std::to_string(entry.size);
   if (StartResultLine(krax, line)) return CountDeleted(krax, state.FileCount, entry.size);
-  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);  // the erase decides
+  ClearSpecialBits(krax, entry);
   int zero_result = kZeroed;
   if (zero_fill) {
     if (state.Verbose) {
@@ -143,7 +150,7 @@ void RemoveEmptiedDirectory(Krax& krax, const dos::FindRecord& entry) {
   if (StartResultLine(krax, EntryPath(krax, entry.name))) {
     return CountDeleted(krax, state.DirectoryCount, entry.size);
   }
-  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);  // the removal decides
+  ClearSpecialBits(krax, entry);
   if (dos::Failed(krax.fs.RemoveDirectory(entry.name))) return ReportNotDeleted(krax);
   CountDeleted(krax, state.DirectoryCount, entry.size);
   if (state.Verbose) SayLine(krax, Pick(state, " - Deleted    ", " - Détruit    "));

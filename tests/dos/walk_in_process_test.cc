@@ -12,7 +12,7 @@
 namespace krax {
 namespace {
 
-class InProcessTest : public ::testing::Test {
+class WalkInProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
@@ -31,7 +31,7 @@ class InProcessTest : public ::testing::Test {
   console::ScriptedKeyboard keyboard_;
 };
 
-TEST_F(InProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
+TEST_F(WalkInProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
   const std::size_t size = 3 * 1024 * 1024 + 5;  // several blocks and a part of one
   tree_.WriteFile("BIG.DAT", std::string(size, 'x'));
   tree_.WriteFile("EMPTY.DAT");
@@ -42,7 +42,7 @@ TEST_F(InProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
   EXPECT_EQ(ZeroFile(krax, "NONE.DAT"), 1);
 }
 
-TEST_F(InProcessTest, ZeroFileRefusesLinksAndSharedData) {
+TEST_F(WalkInProcessTest, ZeroFileRefusesLinksAndSharedData) {
   test::TempTree outside;
   outside.WriteFile("TARGET.TXT", "data");
   tree_.MakeLink("LINK.TXT", outside.Path("TARGET.TXT"));
@@ -57,7 +57,7 @@ TEST_F(InProcessTest, ZeroFileRefusesLinksAndSharedData) {
 
 // An extended key arrives as 0 and its scan code; End's scan code is an O, which must not be
 // taken for a yes.
-TEST_F(InProcessTest, ExtendedKeysNeverAnswerAQuestion) {
+TEST_F(WalkInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
   tree_.WriteFile("A.TMP");
   console::ScriptedKeyboard keys({0, console::scan::End, 'n'});
   Krax krax = MakeKrax(keys);
