@@ -103,6 +103,13 @@ TEST_F(KraxTest, DefaultsFileFlipsTheStartValuesAndShowsInTheTitle) {
       << out.Text();
 }
 
+TEST_F(KraxTest, UnreadableDefaultsFileLeavesTheStartValues) {
+  tree.WriteFile("SUB/B.BAK");
+  program.directory().MakeDirectory("KRAX.CFG");
+  EXPECT_EQ(Krax({"/R", "*.BAK"}).exit_code, 0);
+  EXPECT_FALSE(tree.Exists("SUB/B.BAK"));  // R was on: the file did not flip it back
+}
+
 TEST_F(KraxTest, DateLimitsExcludeTheDayItself) {
   const struct {
     const char* name;
