@@ -1,9 +1,10 @@
-// The zero fill and the file question, in process on a temporary drive.
+// The zero fill, the file question and the title screen, in process on a temporary drive.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "dos/console_output.h"
 #include "dos/deletion_walk.h"
 #include "dos/krax.h"
 #include "platform/console/scripted_keyboard.h"
@@ -12,7 +13,7 @@
 namespace krax {
 namespace {
 
-class WalkInProcessTest : public ::testing::Test {
+class KraxInProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
@@ -31,7 +32,7 @@ class WalkInProcessTest : public ::testing::Test {
   console::ScriptedKeyboard keyboard_;
 };
 
-TEST_F(WalkInProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
+TEST_F(KraxInProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
   const std::size_t size = 3 * 1024 * 1024 + 5;  // several blocks and a part of one
   tree_.WriteFile("BIG.DAT", std::string(size, 'x'));
   tree_.WriteFile("EMPTY.DAT");
@@ -42,7 +43,7 @@ TEST_F(WalkInProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
   EXPECT_EQ(ZeroFile(krax, "NONE.DAT"), 1);
 }
 
-TEST_F(WalkInProcessTest, ZeroFileRefusesLinksAndSharedData) {
+TEST_F(KraxInProcessTest, ZeroFileRefusesLinksAndSharedData) {
   test::TempTree outside;
   outside.WriteFile("TARGET.TXT", "data");
   tree_.MakeLink("LINK.TXT", outside.Path("TARGET.TXT"));
@@ -57,7 +58,7 @@ TEST_F(WalkInProcessTest, ZeroFileRefusesLinksAndSharedData) {
 
 // An extended key arrives as 0 and its scan code; End's scan code is an O, which must not be
 // taken for a yes.
-TEST_F(WalkInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
+TEST_F(KraxInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
   tree_.WriteFile("A.TMP");
   console::ScriptedKeyboard keys({0, console::scan::End, 'n'});
   Krax krax = MakeKrax(keys);
@@ -65,6 +66,30 @@ TEST_F(WalkInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
   ScanDirectory(krax, "*.TMP");
   EXPECT_TRUE(tree_.Exists("A.TMP"));
   EXPECT_EQ(keys.KeysLeft(), 0u);
+}
+
+TEST_F(KraxInProcessTest, DrawTitleBrightensFourRowsAndLeavesTheWindowBelow) {
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.TitleOptions = "[/CR]";
+  krax.state.Parameters = {"/V", "*.BAK"};
+  SayLine(krax, "earlier output");
+  DrawTitle(krax, TitleMode::Run);
+  EXPECT_EQ(screen_.RowText(1), "KRAX [/CR] /V *.BAK");
+  EXPECT_EQ(screen_.RowText(2), "the Omnierase command v1.00");
+  EXPECT_EQ(screen_.RowText(3), std::string(console::kColumns, '\xC4'));
+  EXPECT_EQ(screen_.RowText(4), "Type <ESC> to stop KRAX action.");
+  EXPECT_EQ(screen_.RowText(5), "");
+  for (int row = 1; row <= 4; ++row) {
+    EXPECT_EQ(screen_.At(1, row).intensity, console::Intensity::High) << row;
+  }
+  SayLine(krax, "work");
+  EXPECT_EQ(screen_.RowText(6), "work");
+  EXPECT_EQ(screen_.At(1, 6).intensity, console::Intensity::Normal);
+
+  DrawTitle(krax, TitleMode::Help);  // the options are shown in run mode only
+  EXPECT_EQ(screen_.RowText(1), "KRAX /V *.BAK");
+  EXPECT_EQ(screen_.RowText(4).substr(0, 7), "\x18 and \x19");
+  EXPECT_EQ(screen_.RowText(6), "");
 }
 
 }  // namespace
