@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/console/keyboard.h"
+#include "platform/console/scripted_keyboard.h"
+#include "platform/console/signals.h"
+#include "platform/console/stdin_keyboard.h"
+
+namespace console {
+namespace {
+
+// A keyboard reading the bytes written into a pipe, then the pipe's end.
+class PipeKeyboard {
+ public:
+  explicit PipeKeyboard(std::string_view bytes) : keyboard_(ReadEndHolding(bytes)) {}
+  ~PipeKeyboard() { close(read_end_); }
+  StdinKeyboard& keyboard() { return keyboard_; }
+
+ private:
+  int ReadEndHolding(std::string_view bytes) {
+    int fds[2] = {-1, -1};
+    EXPECT_EQ(pipe(fds), 0);
+    EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(fds[1]);
+    return read_end_ = fds[0];
+  }
+
+  int read_end_ = -1;
+  StdinKeyboard keyboard_;
+};
+
+TEST(StdinKeyboardTest, EachByteIsAKeyLineFeedIsEnterAndTheEndIsEsc) {
+  PipeKeyboard input(std::string_view("yN\n\0P", 5));
+  StdinKeyboard& keyboard = input.keyboard();
+  EXPECT_FALSE(keyboard.KeyWaiting());
+  for (const int expected : std::initializer_list<int>{'y', 'N', kEnter, 0, 'P', kEsc, kEsc}) {
+    EXPECT_EQ(keyboard.ReadKey(), expected);
+    EXPECT_FALSE(keyboard.KeyWaiting());
+  }
+}
+
+TEST(StdinKeyboardTest, AStopRequestReadsAsEscAtOnce) {
+  EXPECT_EXIT(
+      {
+        InstallSignalHandlers();
+        PipeKeyboard input("yyy");
+        std::raise(SIGTERM);
+        const bool waiting = input.keyboard().KeyWaiting();
+        std::exit(waiting && input.keyboard().ReadKey() == kEsc ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(ScriptedKeyboardTest, GivesItsKeysThenEsc) {
+  ScriptedKeyboard text("Y\n");
+  for (const int expected : std::initializer_list<int>{'Y', kEnter, kEsc, kEsc})
+    EXPECT_EQ(text.ReadKey(), expected);
+
+  ScriptedKeyboard codes({0, scan::Down, 'a'});
+  EXPECT_FALSE(codes.KeyWaiting());
+  codes.ReportWaitingKeys(true);
+  EXPECT_TRUE(codes.KeyWaiting());
+  for (const int expected : std::initializer_list<int>{0, scan::Down, 'a'})
+    EXPECT_EQ(codes.ReadKey(), expected);
+  EXPECT_FALSE(codes.KeyWaiting());
+  EXPECT_EQ(codes.KeysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,93 @@
+// The console through a real terminal: the driver program runs under tmux, from a shell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/tmux_session.h"
+
+namespace {
+
+bool HasWord(const std::string& text, const std::string& word) {
+  std::istringstream words(text);
+  return std::find(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>(),
+                   word) != std::istream_iterator<std::string>();
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows)
+    text += row + "\n";
+  return text;
+}
+
+// A shell with a known prompt in a terminal of the given size; null, after marking the test
+// skipped, where tmux is missing.
+std::unique_ptr<test::TmuxSession> StartShell(int columns, int rows) {
+  auto session = std::make_unique<test::TmuxSession>(
+      std::vector<std::string>{"env", "PS1=shell> ", "sh"}, columns, rows);
+  if (!session->started()) {
+    ADD_FAILURE() << "tmux did not start a session";
+    return nullptr;
+  }
+  EXPECT_TRUE(session->WaitFor("shell>")) << Joined(session->Rows());
+  return session;
+}
+
+TEST(TerminalTest, ShowsTheScreenReadsKeysAndGivesTheTerminalBack) {
+  const auto session = StartShell(100, 30);
+  ASSERT_TRUE(session);
+  session->Type(CONSOLE_DRIVER);
+  session->SendKeys({"Enter"});
+  ASSERT_TRUE(session->WaitFor("keys:")) << Joined(session->Rows());
+  std::vector<std::string> rows = session->Rows();
+  ASSERT_GE(rows.size(), 25u);
+  EXPECT_EQ(rows[0], "KRAX /V *.BAK");
+  EXPECT_EQ(rows[1], "Arrows ↑↓▲▼ corner ┘ accents éèà");
+  std::string line;
+  for (int column = 0; column < 80; ++column)
+    line += "─";
+  EXPECT_EQ(rows[2], line);
+  EXPECT_EQ(rows[4], "");
+  // 30 lines scrolled through the 20 rows of the window, the title left in place.
+  EXPECT_EQ(rows[5], "line 12");
+  EXPECT_EQ(rows[23], "line 30");
+  EXPECT_EQ(rows[24], "keys:");
+  EXPECT_NE(session->RowsWithAttributes()[0].find("\x1b[1m"), std::string::npos)
+      << "the title is in high intensity";
+
+  session->SendKeys({"Down", "F1", "C-PPage", "Home"});
+  session->Type("é");
+  session->SendKeys({"Enter", "BSpace"});
+  ASSERT_TRUE(session->WaitFor("keys: 0 80 0 59 0 132 0 71 130 13 8")) << Joined(session->Rows());
+
+  // Ctrl+C reads as Esc; the driver then ends with std::exit.
+  session->SendKeys({"C-c"});
+  ASSERT_TRUE(session->WaitFor("bye\nshell>")) << Joined(session->Rows());
+  rows = session->Rows();
+  EXPECT_EQ(rows[22], "keys: 0 80 0 59 0 132 0 71 130 13 8");
+  EXPECT_EQ(rows[23], "bye");
+  EXPECT_EQ(rows[24], "shell>") << "the prompt comes below the last row written";
+
+  session->Type("stty -a; echo stty-$((1+1))");
+  session->SendKeys({"Enter"});
+  ASSERT_TRUE(session->WaitFor("stty-2")) << Joined(session->Rows());
+  const std::string modes = Joined(session->Rows());
+  EXPECT_TRUE(HasWord(modes, "echo")) << modes;
+  EXPECT_TRUE(HasWord(modes, "icanon")) << modes;
+  EXPECT_TRUE(HasWord(modes, "icrnl")) << modes;
+}
+
+TEST(TerminalTest, ATerminalSmallerThanTheScreenGetsAClearMessage) {
+  const auto session = StartShell(70, 20);
+  ASSERT_TRUE(session);
+  session->Type(CONSOLE_DRIVER);
+  session->SendKeys({"Enter"});
+  EXPECT_TRUE(session->WaitFor("70 columns and 20 rows")) << Joined(session->Rows());
+}
+
+}  // namespace
