@@ -54,7 +54,7 @@ void RestoreTerminalMode() {
 void SetEmergencyReset(int fd, std::string_view bytes) {
   reset_fd = fd;
   reset_size = std::min(bytes.size(), sizeof reset_bytes);
-  std::memcpy(reset_bytes, bytes.data(), reset_size);
+  std::copy_n(bytes.begin(), reset_size, reset_bytes);
 }
 
 void RestoreTerminalInEmergency() {

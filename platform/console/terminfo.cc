@@ -37,23 +37,11 @@ std::vector<KeySequence> KeyCapabilities() {
   return keys;
 }
 
-}  // namespace
-
-std::optional<Terminfo> Terminfo::Load(int fd, std::string& error) {
-  int status = 0;
-  if (setupterm(nullptr, fd, &status) != OK) {
-    error = status == 0 ? "the terminal type (TERM) is not known to terminfo"
-                        : "the terminal description cannot be found";
-    return std::nullopt;
-  }
+Terminfo ReadLoadedDescription() {
   Terminfo terminfo;
   terminfo.height = tigetnum(const_cast<char*>("lines"));
   terminfo.width = tigetnum(const_cast<char*>("cols"));
   terminfo.move_cursor = Capability("cup");
-  if (terminfo.move_cursor.empty()) {
-    error = "the terminal cannot address the cursor";
-    return std::nullopt;
-  }
   terminfo.scroll_region = Capability("csr");
   terminfo.scroll_up = Capability("ind");
   if (terminfo.scroll_up.empty()) terminfo.scroll_up = "\n";
@@ -63,6 +51,25 @@ std::optional<Terminfo> Terminfo::Load(int fd, std::string& error) {
   terminfo.normal = Capability("sgr0");
   terminfo.beep = Capability("bel");
   terminfo.keys = KeyCapabilities();
+  return terminfo;
+}
+
+}  // namespace
+
+std::optional<Terminfo> Terminfo::Load(int fd, std::string& error) {
+  int status = 0;
+  if (setupterm(nullptr, fd, &status) != OK) {
+    error = status == 0 ? "the terminal type (TERM) is not known to terminfo"
+                        : "the terminal description cannot be found";
+    return std::nullopt;
+  }
+  Terminfo terminfo = ReadLoadedDescription();
+  // Everything needed is copied out; parameter strings are expanded without the description.
+  del_curterm(cur_term);
+  if (terminfo.move_cursor.empty()) {
+    error = "the terminal cannot address the cursor";
+    return std::nullopt;
+  }
   return terminfo;
 }
 
