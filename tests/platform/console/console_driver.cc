@@ -1,8 +1,10 @@
 // Draws a title and a scrolling work area like krax does, then shows the codes of the keys it
-// reads until Esc, and ends with std::exit from inside the key loop. The tmux test drives it.
+// reads until Esc, and ends with std::exit from inside the key loop. With the argument "abort"
+// it crashes instead of reading keys. The tmux test drives it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/console/console.h"
 
@@ -33,7 +35,7 @@ void DrawTitle(console::Screen& screen) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<console::Console> console = console::Console::Open(error);
   if (!console) {
@@ -45,5 +47,10 @@ int main() {
   DrawTitle(screen);
   for (int line = 1; line <= 30; ++line)
     screen.Write("line " + std::to_string(line) + "\r\n");
+  if (argc > 1 && std::string_view(argv[1]) == "abort") {
+    screen.Write("keys:");
+    console->Flush();
+    std::abort();
+  }
   ShowKeysUntilEsc(*console);
 }

@@ -25,8 +25,8 @@ std::string Joined(const std::vector<std::string>& rows) {
   return text;
 }
 
-// A shell with a known prompt in a terminal of the given size; null, after marking the test
-// skipped, where tmux is missing.
+// A shell with a known prompt in a terminal of the given size; null, after a failure, when
+// tmux cannot start it.
 std::unique_ptr<test::TmuxSession> StartShell(int columns, int rows) {
   auto session = std::make_unique<test::TmuxSession>(
       std::vector<std::string>{"env", "PS1=shell> ", "sh"}, columns, rows);
@@ -38,11 +38,25 @@ std::unique_ptr<test::TmuxSession> StartShell(int columns, int rows) {
   return session;
 }
 
+void RunCommand(test::TmuxSession& session, const std::string& command_line) {
+  session.Type(command_line);
+  session.SendKeys({"Enter"});
+}
+
+// The terminal is back in the mode the shell left it in: lines, echo, CR read as LF.
+void ExpectCookedMode(test::TmuxSession& session) {
+  RunCommand(session, "stty -a; echo stty-$((1+1))");
+  ASSERT_TRUE(session.WaitFor("stty-2")) << Joined(session.Rows());
+  const std::string modes = Joined(session.Rows());
+  EXPECT_TRUE(HasWord(modes, "echo")) << modes;
+  EXPECT_TRUE(HasWord(modes, "icanon")) << modes;
+  EXPECT_TRUE(HasWord(modes, "icrnl")) << modes;
+}
+
 TEST(TerminalTest, ShowsTheScreenReadsKeysAndGivesTheTerminalBack) {
   const auto session = StartShell(100, 30);
   ASSERT_TRUE(session);
-  session->Type(CONSOLE_DRIVER);
-  session->SendKeys({"Enter"});
+  RunCommand(*session, CONSOLE_DRIVER);
   ASSERT_TRUE(session->WaitFor("keys:")) << Joined(session->Rows());
   std::vector<std::string> rows = session->Rows();
   ASSERT_GE(rows.size(), 25u);
@@ -73,20 +87,21 @@ TEST(TerminalTest, ShowsTheScreenReadsKeysAndGivesTheTerminalBack) {
   EXPECT_EQ(rows[23], "bye");
   EXPECT_EQ(rows[24], "shell>") << "the prompt comes below the last row written";
 
-  session->Type("stty -a; echo stty-$((1+1))");
-  session->SendKeys({"Enter"});
-  ASSERT_TRUE(session->WaitFor("stty-2")) << Joined(session->Rows());
-  const std::string modes = Joined(session->Rows());
-  EXPECT_TRUE(HasWord(modes, "echo")) << modes;
-  EXPECT_TRUE(HasWord(modes, "icanon")) << modes;
-  EXPECT_TRUE(HasWord(modes, "icrnl")) << modes;
+  ExpectCookedMode(*session);
+}
+
+TEST(TerminalTest, ACrashGivesTheTerminalBack) {
+  const auto session = StartShell(100, 30);
+  ASSERT_TRUE(session);
+  RunCommand(*session, std::string(CONSOLE_DRIVER) + " abort");
+  ASSERT_TRUE(session->WaitFor("shell>")) << Joined(session->Rows());
+  ExpectCookedMode(*session);
 }
 
 TEST(TerminalTest, ATerminalSmallerThanTheScreenGetsAClearMessage) {
   const auto session = StartShell(70, 20);
   ASSERT_TRUE(session);
-  session->Type(CONSOLE_DRIVER);
-  session->SendKeys({"Enter"});
+  RunCommand(*session, CONSOLE_DRIVER);
   EXPECT_TRUE(session->WaitFor("70 columns and 20 rows")) << Joined(session->Rows());
 }
 
