@@ -10,6 +10,7 @@ PlainScreen::PlainScreen(const Screen& screen, int fd) : screen_(screen), out_(f
 
 void PlainScreen::CellWritten(int, int row, const Cell&) {
   written_[row] = false;
+  changed_[row] = true;
 }
 
 void PlainScreen::LineFed(int row) {
@@ -19,29 +20,18 @@ void PlainScreen::LineFed(int row) {
 
 void PlainScreen::WillScroll(const TextWindow& window) {
   WriteRowsUpTo(window.top);
-  if (window.FullWidth()) {
-    std::copy(written_.begin() + window.top + 1, written_.begin() + window.bottom + 1,
-              written_.begin() + window.top);
-    written_[window.bottom] = false;
-  } else {
-    std::fill(written_.begin() + window.top, written_.begin() + window.bottom + 1, false);
-  }
+  MoveFlags(window, window.top + 1, window.top, window.bottom - window.top, window.bottom);
 }
 
 void PlainScreen::WillInsertLine(const TextWindow& window, int row) {
   WriteRowsUpTo(window.bottom);
-  if (window.FullWidth()) {
-    std::copy_backward(written_.begin() + row, written_.begin() + window.bottom,
-                       written_.begin() + window.bottom + 1);
-    written_[row] = false;
-  } else {
-    std::fill(written_.begin() + row, written_.begin() + window.bottom + 1, false);
-  }
+  MoveFlags(window, row, row + 1, window.bottom - row, row);
 }
 
 void PlainScreen::WillClear(const TextWindow& window) {
   WriteRowsUpTo(window.bottom);
-  std::fill(written_.begin() + window.top, written_.begin() + window.bottom + 1, false);
+  for (int row = window.top; row <= window.bottom; ++row)
+    written_[row] = changed_[row] = false;
 }
 
 void PlainScreen::Flush() {
@@ -59,7 +49,7 @@ void PlainScreen::Finish() {
 
 void PlainScreen::WriteRowsUpTo(int last) {
   for (int row = 1; row <= last; ++row) {
-    if (!written_[row] && !screen_.RowText(row).empty()) WriteRow(row);
+    if (changed_[row] && !screen_.RowText(row).empty()) WriteRow(row);
   }
 }
 
@@ -67,6 +57,23 @@ void PlainScreen::WriteRow(int row) {
   out_.Append(ToUtf8(screen_.RowText(row)));
   out_.Append("\n");
   written_[row] = true;
+  changed_[row] = false;
+}
+
+void PlainScreen::MoveFlags(const TextWindow& window, int from, int to, int count, int blank) {
+  // Rows only partly in the window hold a mix of texts: they count as new.
+  if (!window.FullWidth()) {
+    for (int row = window.top; row <= window.bottom; ++row) {
+      written_[row] = false;
+      changed_[row] = true;
+    }
+    return;
+  }
+  for (auto* flags : {&written_, &changed_}) {
+    const auto before = *flags;
+    std::copy_n(before.begin() + from, count, flags->begin() + to);
+    (*flags)[blank] = false;
+  }
 }
 
 }  // namespace console

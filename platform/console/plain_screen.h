@@ -33,13 +33,20 @@ class PlainScreen : public Presentation {
   void Finish() override;
 
  private:
-  // Writes out the rows down to `last` that hold unwritten text.
+  // Writes out the rows down to `last` whose unwritten text is not blank.
   void WriteRowsUpTo(int last);
   void WriteRow(int row);
 
   const Screen& screen_;
   OutputBuffer out_;
-  std::array<bool, kRows + 1> written_{};  // by row: its current text has been written out
+  // Moves the flags of `count` rows from row `from` to row `to`, as the window's rows move;
+  // row `blank` comes in blank.
+  void MoveFlags(const TextWindow& window, int from, int to, int count, int blank);
+
+  // By row: its current text has been written out.
+  std::array<bool, kRows + 1> written_{};
+  // By row: characters were written into it since it was written out or blanked.
+  std::array<bool, kRows + 1> changed_{};
 };
 
 }  // namespace console

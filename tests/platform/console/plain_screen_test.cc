@@ -127,5 +127,22 @@ TEST_F(PlainScreenTest, PagedTextComesOutOnceAsItScrolls) {
   EXPECT_EQ(Lines(), expected);
 }
 
+TEST_F(PlainScreenTest, RowsMovedDownByAnInsertedLineComeOutOnlyIfTheyChange) {
+  screen_.SetWindow(1, 6, kColumns, kRows);
+  std::vector<std::string> expected;
+  for (int line = 1; line <= 20; ++line) {
+    screen_.GotoXY(1, line);
+    Write("text " + std::to_string(line));
+    expected.push_back("text " + std::to_string(line));
+  }
+  screen_.GotoXY(1, 10);
+  screen_.InsertLine();
+  Write("inserted");
+  screen_.GotoXY(1, 20);
+  Write("last");
+  expected.insert(expected.end(), {"inserted", "last 19"});
+  EXPECT_EQ(Lines(), expected);
+}
+
 }  // namespace
 }  // namespace console
