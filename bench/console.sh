@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Times the console's presentations writing 1,000,000 result lines to /dev/null against cat
+# writing the same text, and reports the peak memory of each, in one run.
+# Usage: bench/console.sh [build directory]   (default: build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+lines=1000000
+
+if [ ! -x /usr/bin/time ]; then
+  apt-get install -y time >/dev/null
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target console_bench -j2 >/dev/null
+driver=$build/console_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$driver" plain "$lines" >"$work/lines.txt"
+
+# Best of three runs: "seconds peak-KiB".
+measure() {
+  local best="" line
+  for _ in 1 2 3; do
+    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
+    if [ -z "$best" ] || awk -v a="${line%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+  done
+  echo "$best"
+}
+
+theirs=$(measure cat "$work/lines.txt")
+for kind in plain terminal; do
+  ours=$(TERM=xterm measure "$driver" "$kind" "$lines")
+  awk -v name="$kind" -v o="$ours" -v t="$theirs" 'BEGIN {
+    split(o, a, " "); split(t, b, " ");
+    printf "%-9s %d lines: console %6.2f s %6.1f MiB | cat %6.2f s %6.1f MiB | ratio %s\n",
+           name, '"$lines"', a[1], a[2] / 1024, b[1], b[2] / 1024,
+           b[1] > 0 ? sprintf("%.1f", a[1] / b[1]) : "n/a (cat under 10 ms)" }'
+done
