@@ -36,9 +36,26 @@ void AliasMap::Refresh(std::vector<std::string> host_names) {
 }
 
 void AliasMap::NameNewEntries(std::size_t first) {
+  // Aliases stay reserved after their entry went, so that an old alias never names another
+  // entry; a name that was the deleted entry's own may be taken by a new one.
   std::unordered_set<std::string> taken;
-  for (std::size_t i = 0; i < first; ++i)
-    taken.insert(entries_[i].dos);
+  std::unordered_map<std::string, std::size_t> released;
+  for (std::size_t i = 0; i < first; ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.removed && entry.dos == UpperAscii(entry.host)) {
+      released[entry.dos] = i;
+    } else {
+      taken.insert(entry.dos);
+    }
+  }
+  const auto give = [&](Entry& entry, std::string name) {
+    if (const auto old = released.find(name); old != released.end()) {
+      entries_[old->second].host.clear();  // gone for good: its name now belongs to another
+      entries_[old->second].dos.clear();
+    }
+    taken.insert(name);
+    entry.dos = std::move(name);
+  };
 
   // A name shown as itself must be the only one of its directory to upper-case to it.
   std::unordered_map<std::string, int> uses;
@@ -47,8 +64,7 @@ void AliasMap::NameNewEntries(std::size_t first) {
   for (std::size_t i = first; i < entries_.size(); ++i) {
     std::string upper = UpperAscii(entries_[i].host);
     if (IsShortName(upper) && uses[upper] == 1 && !taken.contains(upper)) {
-      taken.insert(upper);
-      entries_[i].dos = std::move(upper);
+      give(entries_[i], std::move(upper));
     }
   }
 
@@ -67,8 +83,7 @@ void AliasMap::NameNewEntries(std::size_t first) {
       entry.removed = true;  // no 8.3 name left for it: DOS cannot see it
       continue;
     }
-    taken.insert(alias);
-    entry.dos = std::move(alias);
+    give(entry, std::move(alias));
   }
 }
 

@@ -94,6 +94,16 @@ TEST(AliasMapTest, AliasesOutliveRefreshes) {
   EXPECT_FALSE(names.FindDos("LONGNA~3.TXT"));
 }
 
+TEST(AliasMapTest, ANameThatWasItsOwnIsFreeAgainOnceItsEntryWent) {
+  AliasMap names({"a.txt", "longname1.txt"});
+  names.Remove(*names.FindHost("a.txt"));
+  names.Remove(*names.FindHost("longname1.txt"));
+  names.Refresh({"A.TXT", "longname2.txt"});
+  EXPECT_EQ(names.at(*names.FindDos("A.TXT")).host, "A.TXT");
+  EXPECT_EQ(names.at(*names.FindDos("LONGNA~2.TXT")).host, "longname2.txt");
+  EXPECT_FALSE(names.FindDos("LONGNA~1.TXT"));
+}
+
 TEST(AliasMapTest, SameListingGivesSameNames) {
   const std::vector<std::string> listing = {"b-long-name.c", "a-long-name.c", "Z.C", "z.c"};
   std::vector<std::string> reversed(listing.rbegin(), listing.rend());
