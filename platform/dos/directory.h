@@ -29,6 +29,7 @@ class Directory {
   int descriptor() const { return descriptor_.get(); }
   void Close() { descriptor_.Reset(); }
   void Reopen(UniqueFd descriptor) { descriptor_ = std::move(descriptor); }
+  UniqueFd TakeDescriptor() { return std::move(descriptor_); }
 
   // The names of the entries; read from the host at the first call. Null when the directory
   // cannot be read.

@@ -103,6 +103,14 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_syste
   if (const Error error = parent.OpenSubdirectory(index, same_file_system, child); Failed(error)) {
     return error;
   }
+  // Back down the chain itself: the level keeps its names, so its aliases stay as they were.
+  if (walk.added.empty() && walk.kept < frames_.size() &&
+      frames_[walk.kept].directory->id() == child->id()) {
+    Directory& level = *frames_[walk.kept].directory;
+    if (!level.is_open()) level.Reopen(child->TakeDescriptor());
+    ++walk.kept;
+    return Error::None;
+  }
   walk.added.push_back(Frame{parent.Names()->at(index).dos, std::move(child)});
   if (walk.added.size() > kOpenLevels)
     walk.added[walk.added.size() - 1 - kOpenLevels].directory->Close();

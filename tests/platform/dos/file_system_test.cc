@@ -138,6 +138,22 @@ TEST_F(FileSystemTest, NamesResolveThroughTheMapOnly) {
   EXPECT_TRUE(tree.Exists("CASE.TXT"));
 }
 
+TEST_F(FileSystemTest, AliasesHoldWhileTheWalkStaysInOrBelowTheDirectory) {
+  tree.WriteFile("dir/longname1.txt");
+  tree.WriteFile("dir/longname2.txt");
+  tree.MakeDirectory("dir/sub");
+  Mount("dir");
+  EXPECT_EQ(fs->DeleteFile("LONGNA~1.TXT"), Error::None);
+  tree.WriteFile("dir/longname0.txt");
+  ASSERT_EQ(fs->ChangeDirectory("SUB"), Error::None);
+  ASSERT_EQ(fs->ChangeDirectory("\\DIR"), Error::None);  // by an absolute path, too
+  EXPECT_EQ(Find("LONG*.*", 0), (std::vector<std::string>{"LONGNA~3.TXT", "LONGNA~2.TXT"}));
+
+  // Left upwards, the directory's names are made afresh.
+  ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);
+  EXPECT_EQ(Find("DIR\\LONG*.*", 0), (std::vector<std::string>{"LONGNA~1.TXT", "LONGNA~2.TXT"}));
+}
+
 TEST_F(FileSystemTest, DosRulesHoldForRootToo) {
   tree.WriteFile("ro.txt", "keep");
   tree.SetReadOnly("ro.txt", true);
