@@ -1,6 +1,6 @@
 // Writes result lines the way the deletion walk does (work line, label, line end) into the
 // 80 x 25 screen with its work window, shown by the plain or the terminal presentation on
-// standard output. bench/console.sh times it against cat writing the same text.
+// standard output. bench/console.sh times it against awk writing the same lines.
 // Usage: console_bench plain|terminal LINES
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times the console's presentations writing 1,000,000 result lines to /dev/null against cat
-# writing the same text, and reports the peak memory of each, in one run.
+# Times the console's presentations writing 1,000,000 result lines to /dev/null against awk
+# formatting and writing the same lines, and reports the peak memory of each, in one run.
 # Usage: bench/console.sh [build directory]   (default: build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,10 +14,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target console_bench -j2 >/dev/null
 driver=$build/console_bench
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$driver" plain "$lines" >"$work/lines.txt"
-
 # Best of three runs: "seconds peak-KiB".
 measure() {
   local best="" line
@@ -30,12 +26,14 @@ measure() {
   echo "$best"
 }
 
-theirs=$(measure cat "$work/lines.txt")
+theirs=$(measure awk -v n="$lines" 'BEGIN {
+  for (i = 0; i < n; i++)
+    printf "C:\\DATA\\DIR%d\\F%d.DAT - %d - Deleted\n", int(i / 1000), i % 1000, i * 37 % 100000
+}')
 for kind in plain terminal; do
   ours=$(TERM=xterm measure "$driver" "$kind" "$lines")
   awk -v name="$kind" -v o="$ours" -v t="$theirs" 'BEGIN {
     split(o, a, " "); split(t, b, " ");
-    printf "%-9s %d lines: console %6.2f s %6.1f MiB | cat %6.2f s %6.1f MiB | ratio %s\n",
-           name, '"$lines"', a[1], a[2] / 1024, b[1], b[2] / 1024,
-           b[1] > 0 ? sprintf("%.1f", a[1] / b[1]) : "n/a (cat under 10 ms)" }'
+    printf "%-9s %d lines: console %6.2f s %6.1f MiB | awk %6.2f s %6.1f MiB | ratio %.2f\n",
+           name, '"$lines"', a[1], a[2] / 1024, b[1], b[2] / 1024, a[1] / b[1] }'
 done

@@ -1,5 +1,7 @@
 #include "platform/console/screen.h"
 
+#include <algorithm>
+
 #include "platform/console/screen_observer.h"
 
 namespace console {
@@ -95,9 +97,9 @@ const Cell& Screen::At(int column, int row) const {
 
 std::string Screen::RowText(int row) const {
   if (!InRange(row, 1, kRows)) return {};
-  std::string text;
-  for (const Cell& cell : cells_[row - 1])
-    text += static_cast<char>(cell.character);
+  std::string text(kColumns, ' ');
+  std::transform(cells_[row - 1].begin(), cells_[row - 1].end(), text.begin(),
+                 [](const Cell& cell) { return static_cast<char>(cell.character); });
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
@@ -120,14 +122,14 @@ void Screen::NextRow() {
 }
 
 void Screen::CopyRow(int from, int to) {
-  for (int column = left_; column <= right_; ++column) {
-    cells_[to - 1][column - 1] = cells_[from - 1][column - 1];
-  }
+  const auto& source = cells_[from - 1];
+  std::copy(source.begin() + left_ - 1, source.begin() + right_,
+            cells_[to - 1].begin() + left_ - 1);
 }
 
 void Screen::BlankRow(int row) {
-  for (int column = left_; column <= right_; ++column)
-    cells_[row - 1][column - 1] = kBlank;
+  auto& cells = cells_[row - 1];
+  std::fill(cells.begin() + left_ - 1, cells.begin() + right_, kBlank);
 }
 
 }  // namespace console

@@ -7,7 +7,11 @@
 namespace console {
 
 TerminalScreen::TerminalScreen(const Screen& screen, int fd, Terminfo terminfo, int rows)
-    : screen_(screen), out_(fd), terminfo_(std::move(terminfo)), rows_(rows) {}
+    : screen_(screen),
+      out_(fd),
+      terminfo_(std::move(terminfo)),
+      rows_(rows),
+      whole_scroll_region_(terminfo_.ScrollRegion(0, rows_ - 1)) {}
 
 void TerminalScreen::Start() {
   out_.Append(terminfo_.normal);
@@ -76,7 +80,7 @@ void TerminalScreen::CursorMoved(int column, int row) {
 }
 
 void TerminalScreen::BellSounded() {
-  out_.Append(terminfo_.beep.empty() ? "\a" : terminfo_.beep);
+  out_.Append(terminfo_.beep);
 }
 
 void TerminalScreen::Flush() {
@@ -107,7 +111,9 @@ void TerminalScreen::Finish() {
 
 void TerminalScreen::MoveTo(Position position) {
   if (terminal_cursor_ == position) return;
-  out_.Append(terminfo_.CursorAddress(position.row - 1, position.column - 1));
+  std::string& address = cursor_addresses_[position.row][position.column];
+  if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
+  out_.Append(address);
   terminal_cursor_ = position;
 }
 
@@ -120,11 +126,13 @@ void TerminalScreen::SetIntensity(Intensity intensity) {
 template <typename Edit>
 void TerminalScreen::InScrollRegion(const TextWindow& window, Edit edit) {
   const bool whole_terminal = window.top == 1 && window.bottom == rows_;
-  if (!whole_terminal) out_.Append(terminfo_.ScrollRegion(window.top - 1, window.bottom - 1));
+  std::string& region = scroll_regions_[window.top][window.bottom];
+  if (region.empty()) region = terminfo_.ScrollRegion(window.top - 1, window.bottom - 1);
+  if (!whole_terminal) out_.Append(region);
   // Setting the region moves the cursor to an unknown place on some terminals.
   terminal_cursor_.reset();
   edit();
-  if (!whole_terminal) out_.Append(terminfo_.ScrollRegion(0, rows_ - 1));
+  if (!whole_terminal) out_.Append(whole_scroll_region_);
   terminal_cursor_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/console/output_buffer.h"
 #include "platform/console/presentation.h"
@@ -57,6 +58,11 @@ class TerminalScreen : public Presentation {
   Position screen_cursor_{1, 1};
   std::optional<Intensity> terminal_intensity_;
   std::array<bool, kRows + 1> dirty_{};  // by row: to be redrawn from the screen
+  // Expanded terminfo strings, by row and column, kept since a run uses the same few again and
+  // again.
+  std::array<std::array<std::string, kColumns + 1>, kRows + 1> cursor_addresses_;
+  std::array<std::array<std::string, kRows + 1>, kRows + 1> scroll_regions_;
+  std::string whole_scroll_region_;
 };
 
 }  // namespace console

@@ -10,9 +10,10 @@ namespace console {
 
 namespace {
 
-std::string Capability(const char* name) {
+// The capability's string, or `absent` when the terminal does not have it.
+std::string Capability(const char* name, const char* absent = "") {
   const char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return absent;
   return value;
 }
 
@@ -43,13 +44,12 @@ Terminfo ReadLoadedDescription() {
   terminfo.width = tigetnum(const_cast<char*>("cols"));
   terminfo.move_cursor = Capability("cup");
   terminfo.scroll_region = Capability("csr");
-  terminfo.scroll_up = Capability("ind");
-  if (terminfo.scroll_up.empty()) terminfo.scroll_up = "\n";
+  terminfo.scroll_up = Capability("ind", "\n");
   terminfo.insert_row = Capability("il1");
   terminfo.clear_to_end_of_line = Capability("el");
   terminfo.bold = Capability("bold");
   terminfo.normal = Capability("sgr0");
-  terminfo.beep = Capability("bel");
+  terminfo.beep = Capability("bel", "\a");
   terminfo.keys = KeyCapabilities();
   return terminfo;
 }

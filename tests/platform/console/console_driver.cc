@@ -27,7 +27,8 @@ void DrawTitle(console::Screen& screen) {
   console::Screen& screen = console.screen();
   screen.Write("keys:");
   for (int key; (key = console.keyboard().ReadKey()) != console::kEsc;) {
-    screen.Write(" " + std::to_string(key));
+    screen.Write(" ");
+    screen.Write(std::to_string(key));
   }
   screen.Write("\r\nbye\r\n");
   std::exit(0);
