@@ -6,7 +6,7 @@
 namespace dos {
 namespace {
 
-// Levels below the current directory's that keep their descriptor, besides the root.
+// How many of the deepest levels keep their descriptor open, besides the root.
 constexpr std::size_t kOpenLevels = 4;
 
 }  // namespace
