@@ -182,5 +182,20 @@ TEST_F(MountPointTest, ABindMountOnTheSameDeviceIsAMountPointToo) {
   EXPECT_EQ(fs->EnterSubdirectory("BOUND"), Error::AccessDenied);
 }
 
+TEST_F(MountPointTest, WithoutExtendedAttributesOnlyWhatNeedsNoneCanBeSet) {
+  if (!MountOn("disk", "ramfs", "ramfs", 0)) GTEST_SKIP() << "cannot mount here";
+  tree.WriteFile("disk/file.txt");
+  tree.WriteFile("disk/.profile");
+  Mount("disk");
+  std::uint8_t attributes = 0;
+  ASSERT_EQ(fs->GetAttributes(".PROFILE", attributes), Error::FileNotFound);
+  ASSERT_EQ(fs->GetAttributes("PROFIL~1", attributes), Error::None);
+  EXPECT_EQ(attributes, attr::Hidden | attr::Archive);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Hidden), Error::AccessDenied);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive | attr::ReadOnly), Error::None);
+  ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
+  EXPECT_EQ(attributes, attr::Archive | attr::ReadOnly);
+}
+
 }  // namespace
 }  // namespace dos
