@@ -1,4 +1,4 @@
-// The help files the build puts beside krax.
+// The help files the build puts beside krax, and krax /H paging one in a real terminal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "tests/support/krax_run.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
@@ -63,6 +65,39 @@ TEST(HelpFiles, AreCodePage437TextWithCrLfLinesThatFitTheWindow) {
       EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }
   }
+}
+
+// From a shell, so that the terminal can be seen once krax has ended.
+TEST(HelpInATerminal, PagesDownAndUpAndLeavesAClearedScreen) {
+  test::KraxProgram program(KRAX_EXECUTABLE);
+  program.CopyFromBuild("KRAX_END.HLP");
+  const std::vector<std::string> lines = CrLfLines(BuiltFile("KRAX_END.HLP"));
+  ASSERT_GT(lines.size(), 40u);
+  const std::string first = console::ToUtf8(lines[0]);
+  const std::string twenty_first = console::ToUtf8(lines[20]);
+
+  test::TmuxSession terminal({"env", "PS1=shell> ", "sh"}, 80, 25);
+  ASSERT_TRUE(terminal.started()) << "tmux did not start a session";
+  ASSERT_TRUE(terminal.WaitFor("shell>"));
+  terminal.Type(program.path() + " /H");
+  terminal.SendKeys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor(first));
+  EXPECT_EQ(terminal.Rows().at(5), first);  // the window's first row
+
+  terminal.SendKeys({"PageDown"});
+  ASSERT_TRUE(terminal.WaitFor(twenty_first));
+  EXPECT_EQ(terminal.Rows().at(5), twenty_first);
+  terminal.SendKeys({"PageUp"});
+  ASSERT_TRUE(terminal.WaitFor(first));
+  EXPECT_EQ(terminal.Rows().at(5), first);
+
+  terminal.SendKeys({"Escape"});
+  ASSERT_TRUE(terminal.WaitFor("shell>"));
+  std::vector<std::string> rows = terminal.Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "shell>");  // the shell's prompt, at the top of the cleared screen
+  for (std::size_t row = 1; row < rows.size(); ++row)
+    EXPECT_EQ(rows[row], "") << row;
 }
 
 }  // namespace
