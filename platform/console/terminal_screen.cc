@@ -16,8 +16,7 @@ TerminalScreen::TerminalScreen(const Screen& screen, int fd, Terminfo terminfo, 
 void TerminalScreen::Start() {
   out_.Append(terminfo_.normal);
   out_.Append(terminfo_.CursorAddress(rows_ - 1, 0));
-  for (int row = 0; row < rows_; ++row)
-    out_.Append("\n");
+  out_.Append(std::string(rows_, '\n'));
   terminal_cursor_.reset();
   terminal_intensity_ = Intensity::Normal;
   MoveTo({1, 1});

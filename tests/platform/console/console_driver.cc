@@ -1,6 +1,6 @@
-// Draws a title and a scrolling work area like krax does, then shows the codes of the keys it
-// reads until Esc, and ends with std::exit from inside the key loop. With the argument "abort"
-// it crashes instead of reading keys. The tmux test drives it.
+// Draws a title and a scrolling work area like krax does, with an inserted line, then shows the
+// codes of the keys it reads until Esc, and ends with std::exit from inside the key loop. With the
+// argument "abort" it crashes instead of reading keys. The tmux test drives it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
   DrawTitle(screen);
   for (int line = 1; line <= 30; ++line)
     screen.Write("line " + std::to_string(line) + "\r\n");
+  // A row inserted under the window's first row, then one more scroll.
+  screen.GotoXY(1, 2);
+  screen.InsertLine();
+  screen.Write("inserted");
+  screen.GotoXY(1, 20);
+  screen.Write("\r\n");
   if (argc > 1 && std::string_view(argv[1]) == "abort") {
     screen.Write("keys:");
     console->Flush();

@@ -67,8 +67,10 @@ TEST(TerminalTest, ShowsTheScreenReadsKeysAndGivesTheTerminalBack) {
     line += "─";
   EXPECT_EQ(rows[2], line);
   EXPECT_EQ(rows[4], "");
-  // 30 lines scrolled through the 20 rows of the window, the title left in place.
-  EXPECT_EQ(rows[5], "line 12");
+  // 30 lines and an inserted one scrolled through the 20 rows of the window, the title left
+  // in place.
+  EXPECT_EQ(rows[5], "inserted");
+  EXPECT_EQ(rows[6], "line 13");
   EXPECT_EQ(rows[23], "line 30");
   EXPECT_EQ(rows[24], "keys:");
   EXPECT_NE(session->RowsWithAttributes()[0].find("\x1b[1m"), std::string::npos)
