@@ -32,18 +32,14 @@ StoredValue Interpret(ssize_t length, const char* value) {
   return {errno != ENOTSUP, std::nullopt};
 }
 
-bool ProcFdAvailable() {
-  static const bool available = access("/proc/self/fd", X_OK) == 0;
-  return available;
-}
-
-// Reads the value without opening the entry itself: through the directory's descriptor link,
-// the last component not followed.
+// Reads the value without opening the entry itself. No xattr call takes a directory
+// descriptor, so the directory becomes the process's working directory for the call (this
+// layer reaches the disk through descriptors only, so nothing else depends on it); the name is
+// one component, and the l-call does not follow it.
 StoredValue ReadStored(int directory, const std::string& name) {
   char value[256];
-  if (ProcFdAvailable()) {
-    const std::string path = "/proc/self/fd/" + std::to_string(directory) + "/" + name;
-    return Interpret(lgetxattr(path.c_str(), kDosAttribName, value, sizeof value), value);
+  if (fchdir(directory) == 0) {
+    return Interpret(lgetxattr(name.c_str(), kDosAttribName, value, sizeof value), value);
   }
   UniqueFd fd(
       openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
