@@ -2,6 +2,7 @@
 # Times krax against the standard tools on the same trees, in one run, and prints the ratios:
 #   krax /R    on 100 directories x 1,000 files   vs  rm -rf          (goal: within 1.5x)
 #   krax /L /R on the same tree                   vs  find DIR -print (goal: within 3x)
+#                                                 and find DIR -printf '%p %s %T@'
 #   krax /Z    of a 1 GiB file                    vs  shred -n0 -z    (goal: no slower)
 #   peak memory of krax /R on a tree 1,000 levels deep                 (goal: under 32 MiB)
 # krax writes to /dev/null, so it uses its plain presentation.
@@ -54,6 +55,10 @@ sync
 listed=$(krax_on "$work/ours" /L /R '*.*')
 found=$(measure find "$work/theirs" -print)
 compare "list tree" "$listed" "$found" "find -print" 3
+# Each listed line carries the file's size, and the walk reads every entry's attributes: the
+# same work as find printing sizes and stamps.
+found_stat=$(measure find "$work/theirs" -printf '%p %s %T@\n')
+compare "list tree" "$listed" "$found_stat" "find -printf" 3
 deleted=$(krax_on "$work/ours" /R '*.*')
 removed=$(measure rm -rf "$work/theirs")
 compare "delete tree" "$deleted" "$removed" "rm -rf" 1.5
