@@ -10,9 +10,9 @@ lines=1000000
 if [ ! -x /usr/bin/time ]; then
   apt-get install -y time >/dev/null
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target console_bench -j2 >/dev/null
-driver=$build/console_bench
+driver=$build/bench/console_bench
 
 # Best of three runs: "seconds peak-KiB".
 measure() {

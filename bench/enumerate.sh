@@ -10,9 +10,9 @@ build=${1:-build-bench}
 if [ ! -x /usr/bin/time ]; then
   apt-get install -y time >/dev/null
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target enumerate_bench -j2 >/dev/null
-driver=$build/enumerate_bench
+driver=$build/bench/enumerate_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -6,10 +6,10 @@
 #   krax /Z    of a 1 GiB file                    vs  shred -n0 -z    (goal: no slower)
 #   peak memory of krax /R on a tree 1,000 levels deep                 (goal: under 32 MiB)
 # krax writes to /dev/null, so it uses its plain presentation.
-# Usage: bench/krax_bench.sh [build directory]   (default: build)
+# Usage: bench/krax_bench.sh [build directory]   (default: build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=${1:-build-bench}
 
 if [ ! -x /usr/bin/time ]; then
   apt-get install -y time >/dev/null
