@@ -36,6 +36,7 @@ char Ask(Krax& krax, std::string_view question, Question kind) {
   const int answer_column = screen.WhereX();
   const int answer_row = screen.WhereY();
   if (kind == Question::Directory && answer_column < kClearedColumns) {
+    screen.GotoXY(answer_column + 1, answer_row);
     screen.Write(std::string(kClearedColumns - answer_column, ' '));
   }
   const int first_row = std::max(1, answer_row - int(text.size() - 1) / console::kColumns);

@@ -68,6 +68,34 @@ TEST_F(KraxInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
   EXPECT_EQ(keys.KeysLeft(), 0u);
 }
 
+// Keys that look at the screen as each one is read: what the user sees while krax waits.
+class WatchingKeyboard : public console::ScriptedKeyboard {
+ public:
+  WatchingKeyboard(std::string_view keys, const console::Screen& screen)
+      : ScriptedKeyboard(keys), screen_(screen) {}
+  int ReadKey() override {
+    const std::string row = screen_.RowText(screen_.WhereY());
+    seen.push_back(row + " @" + std::to_string(screen_.WhereX()));
+    return ScriptedKeyboard::ReadKey();
+  }
+  std::vector<std::string> seen;
+
+ private:
+  const console::Screen& screen_;
+};
+
+TEST_F(KraxInProcessTest, QuestionsShowTheDefaultAnswerUnderTheCursor) {
+  tree_.WriteFile("A.TMP");
+  tree_.MakeDirectory("B.TMP");
+  WatchingKeyboard keys("nn", screen_);
+  Krax krax = MakeKrax(keys);
+  krax.state.ConfirmEach = true;
+  krax.state.Recursive = true;
+  ScanDirectory(krax, "*.TMP");
+  EXPECT_EQ(keys.seen, (std::vector<std::string>{R"(C:\A.TMP - Delete (Y/Z/N) ? N @29)",
+                                                 R"(C:\B.TMP - Delete directory (Y/N) ? N @37)"}));
+}
+
 TEST_F(KraxInProcessTest, DrawTitleBrightensFourRowsAndLeavesTheWindowBelow) {
   Krax krax = MakeKrax(keyboard_);
   krax.state.TitleOptions = "[/CR]";
