@@ -40,11 +40,12 @@ void PollForEsc(Krax& krax) {
   if (krax.keyboard.KeyWaiting() && ReadWholeKey(krax.keyboard) == console::kEsc) StopRun(krax);
 }
 
-// The dates are compared as the packed stamps are, whole and signed; the day itself is never
-// taken.
+// The packed stamps are compared whole; the day itself is never taken. Unsigned, because from
+// 2044 on the year reaches the top bit, and signed those years would come before 1980.
 bool WithinDateLimits(const RunState& state, std::int32_t stamp) {
-  if (state.OlderLimit != 0 && stamp >= state.OlderLimit) return false;
-  return state.NewerLimit == 0 || stamp > state.NewerLimit;
+  const auto packed = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+  if (state.OlderLimit != 0 && packed(stamp) >= packed(state.OlderLimit)) return false;
+  return state.NewerLimit == 0 || packed(stamp) > packed(state.NewerLimit);
 }
 
 bool TakesAttributes(const RunState& state, std::uint8_t attributes) {

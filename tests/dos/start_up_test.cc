@@ -135,6 +135,23 @@ TEST_F(KraxTest, DateLimitsExcludeTheDayItself) {
   EXPECT_FALSE(tree.Exists("NEW2.TXT"));
 }
 
+// From 2044 on a packed year reaches the top bit; the limits must still order such dates after
+// the earlier ones.
+TEST_F(KraxTest, DateLimitsHoldForYearsPast2043) {
+  tree.WriteFile("Y2020.TXT");
+  tree.SetModified("Y2020.TXT", LocalTime(2020, 6, 1, 12, 0, 0));
+  tree.WriteFile("Y2050.TXT");
+  tree.SetModified("Y2050.TXT", LocalTime(2050, 6, 1, 12, 0, 0));
+  Krax({"/N", "010150", "*.TXT"});
+  EXPECT_TRUE(tree.Exists("Y2020.TXT"));
+  EXPECT_FALSE(tree.Exists("Y2050.TXT"));
+  tree.WriteFile("Y2050.TXT");
+  tree.SetModified("Y2050.TXT", LocalTime(2050, 6, 1, 12, 0, 0));
+  Krax({"/O", "010145", "*.TXT"});
+  EXPECT_FALSE(tree.Exists("Y2020.TXT"));
+  EXPECT_TRUE(tree.Exists("Y2050.TXT"));
+}
+
 TEST_F(KraxTest, ListFileEntriesAreCutAtTheirFirstBlank) {
   tree.WriteFile("OLD/X.BAK");
   tree.WriteFile("KEEP/Y.BAK");
