@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <optional>
 
 #include "platform/dos/alias_map.h"
@@ -31,6 +33,17 @@ Error WriteWhole(int descriptor, std::string_view content) {
     return Error::WriteFault;
   }
   return file.Close();
+}
+
+// Renames the written file to `host`. A new file never takes the place of a host entry that
+// its name does not map to (a case twin, say): that entry is not the one asked for.
+Error MoveIntoPlace(int directory, const std::string& temporary, const std::string& host,
+                    bool replacing) {
+  const unsigned flags = replacing ? 0 : RENAME_NOREPLACE;
+  if (renameat2(directory, temporary.c_str(), directory, host.c_str(), flags) == 0) {
+    return Error::None;
+  }
+  return errno == EEXIST ? Error::AccessDenied : Error::WriteFault;
 }
 
 }  // namespace
@@ -83,6 +96,7 @@ Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view cont
     return Error::AccessDenied;
   }
   std::optional<std::string> host = HostNameOf(descriptor_, name);
+  const bool replacing = host.has_value();
   mode_t mode = 0644;
   if (host) {
     struct stat status {};
@@ -102,9 +116,7 @@ Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view cont
   if (descriptor < 0) return Error::AccessDenied;
   fchmod(descriptor, mode);  // the umask must not narrow the old file's permissions
   Error error = WriteWhole(descriptor, content);
-  if (!Failed(error) && renameat(descriptor_, temporary.c_str(), descriptor_, host->c_str()) != 0) {
-    error = Error::WriteFault;
-  }
+  if (!Failed(error)) error = MoveIntoPlace(descriptor_, temporary, *host, replacing);
   if (Failed(error)) {
     unlinkat(descriptor_, temporary.c_str(), 0);
     return error;

@@ -1,6 +1,7 @@
 #include "platform/dos/file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,13 @@ TEST(ProgramDirectoryTest, RefusesWhatMayNotBeWritten) {
   EXPECT_EQ(directory->ReplaceFile("DIR.CFG", "x"), Error::AccessDenied);
   EXPECT_EQ(directory->ReplaceFile("LINK.CFG", "x"), Error::AccessDenied);
   EXPECT_EQ(tree.ReadFile("ro.cfg"), "keep");
+  // KRAX.INI and krax.ini are KRAX~1.INI and KRAX~2.INI: the name KRAX.INI maps to neither.
+  tree.WriteFile("KRAX.INI", "precious");
+  tree.SetReadOnly("KRAX.INI", true);
+  tree.WriteFile("krax.ini");
+  EXPECT_EQ(directory->ReplaceFile("KRAX.INI", "replaced"), Error::AccessDenied);
+  EXPECT_EQ(tree.ReadFile("KRAX.INI"), "precious");
+  EXPECT_FALSE(tree.Exists(".KRAX.INI." + std::to_string(getpid()) + ".tmp"));
   auto locked = ProgramDirectory::At(tree.Path("locked"));
   ASSERT_TRUE(locked);
   EXPECT_EQ(locked->ReplaceFile("KRAX.CFG", "x"), Error::AccessDenied);
