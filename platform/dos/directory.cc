@@ -83,6 +83,7 @@ bool IsMountRoot(int directory, dev_t parent_device) {
 }  // namespace
 
 Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
+                                  DirectoryRegistry& registry,
                                   std::shared_ptr<Directory>& subdirectory) {
   struct stat status {};
   if (Failed(CheckEntry(index, status)) || !S_ISDIR(status.st_mode)) return Error::PathNotFound;
@@ -93,8 +94,23 @@ Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
   // The name may have been swapped between the check and the open.
   if (IdOf(opened_status) != IdOf(status)) return Error::PathNotFound;
   if (same_file_system && IsMountRoot(opened.get(), id_.device)) return Error::AccessDenied;
-  subdirectory = std::make_shared<Directory>(std::move(opened), IdOf(status), false);
+  subdirectory = registry.Share(std::move(opened), IdOf(status));
   return Error::None;
+}
+
+std::shared_ptr<Directory> DirectoryRegistry::Share(UniqueFd descriptor, const EntryId& id) {
+  if (live_.size() >= sweep_at_) {
+    std::erase_if(live_, [](const auto& item) { return item.second.expired(); });
+    sweep_at_ = 2 * live_.size() + 64;
+  }
+  std::weak_ptr<Directory>& slot = live_[id];
+  if (std::shared_ptr<Directory> directory = slot.lock()) {
+    if (!directory->is_open()) directory->Reopen(std::move(descriptor));
+    return directory;
+  }
+  auto directory = std::make_shared<Directory>(std::move(descriptor), id, false);
+  slot = directory;
+  return directory;
 }
 
 }  // namespace dos

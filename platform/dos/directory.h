@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
+
+class DirectoryRegistry;
 
 // One host directory as this layer holds it: its identity, a descriptor (which the chain of
 // current directories may close and reopen), and the 8.3 names of its entries, read at the
@@ -29,7 +32,6 @@ class Directory {
   int descriptor() const { return descriptor_.get(); }
   void Close() { descriptor_.Reset(); }
   void Reopen(UniqueFd descriptor) { descriptor_ = std::move(descriptor); }
-  UniqueFd TakeDescriptor() { return std::move(descriptor_); }
 
   // The names of the entries; read from the host at the first call. Null when the directory
   // cannot be read.
@@ -43,9 +45,9 @@ class Directory {
   // last seen under that name (recording it when it was never seen). Error::FileNotFound when
   // it is gone or another one.
   Error CheckEntry(std::uint32_t index, struct stat& status);
-  // Opens the subdirectory `index` without following a link. With `same_file_system`, a
-  // mount point is refused (Error::AccessDenied).
-  Error OpenSubdirectory(std::uint32_t index, bool same_file_system,
+  // Opens the subdirectory `index` without following a link, as the object `registry` holds
+  // for it. With `same_file_system`, a mount point is refused (Error::AccessDenied).
+  Error OpenSubdirectory(std::uint32_t index, bool same_file_system, DirectoryRegistry& registry,
                          std::shared_ptr<Directory>& subdirectory);
 
  private:
@@ -53,6 +55,20 @@ class Directory {
   EntryId id_;
   bool drive_root_ = false;
   std::unique_ptr<AliasMap> names_;
+};
+
+// The directories of one drive that something still holds (the chain, a search, an operation
+// under way), one object each: a name a search returned resolves through the same map of
+// names, whatever way the directory is reached again.
+class DirectoryRegistry {
+ public:
+  // The live object for the directory `id`, given a fresh descriptor of it (kept when that
+  // object's own was closed); a new object when none is live.
+  std::shared_ptr<Directory> Share(UniqueFd descriptor, const EntryId& id);
+
+ private:
+  std::map<EntryId, std::weak_ptr<Directory>> live_;
+  std::size_t sweep_at_ = 64;  // size at which the entries of gone objects are dropped
 };
 
 // The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.

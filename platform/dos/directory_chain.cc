@@ -100,15 +100,12 @@ Error DirectoryChain::Up(Walk& walk) {
 Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_system) {
   Directory& parent = walk.Last(frames_);
   std::shared_ptr<Directory> child;
-  if (const Error error = parent.OpenSubdirectory(index, same_file_system, child); Failed(error)) {
+  if (const Error error = parent.OpenSubdirectory(index, same_file_system, registry_, child);
+      Failed(error)) {
     return error;
   }
-  // Back down the chain itself: the level keeps its names, so its aliases stay as they were.
-  if (walk.added.empty() && walk.kept < frames_.size() &&
-      frames_[walk.kept].directory->id() == child->id()) {
-    Directory& level = *frames_[walk.kept].directory;
-    if (!level.is_open()) level.Reopen(child->TakeDescriptor());
-    ++walk.kept;
+  if (walk.added.empty() && walk.kept < frames_.size() && frames_[walk.kept].directory == child) {
+    ++walk.kept;  // back down the chain itself
     return Error::None;
   }
   walk.added.push_back(Frame{parent.Names()->at(index).dos, std::move(child)});

@@ -57,6 +57,7 @@ class DirectoryChain {
   void Commit(Walk&& walk);
 
   std::vector<Frame> frames_;
+  DirectoryRegistry registry_;
 };
 
 }  // namespace dos

@@ -11,7 +11,7 @@ struct EntryId {
   ino_t inode = 0;
   mode_t type = 0;  // the S_IFMT bits
 
-  bool operator==(const EntryId&) const = default;
+  auto operator<=>(const EntryId&) const = default;
 };
 
 inline EntryId IdOf(const struct stat& status) {

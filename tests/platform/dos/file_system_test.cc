@@ -154,6 +154,18 @@ TEST_F(FileSystemTest, AliasesHoldWhileTheWalkStaysInOrBelowTheDirectory) {
   EXPECT_EQ(Find("DIR\\LONG*.*", 0), (std::vector<std::string>{"LONGNA~1.TXT", "LONGNA~2.TXT"}));
 }
 
+TEST_F(FileSystemTest, ANameFoundInAnotherDirectoryNamesTheEntryTheSearchSaw) {
+  tree.WriteFile("sub/longname_b.txt");
+  Mount();
+  FindRecord record;
+  ASSERT_EQ(fs->FindFirst("SUB\\*.*", 0, record), Error::None);
+  ASSERT_EQ(record.name, "LONGNA~1.TXT");
+  tree.WriteFile("sub/longname_a.txt");  // would come first in a fresh map
+  EXPECT_EQ(fs->DeleteFile("C:\\SUB\\" + record.name), Error::None);
+  EXPECT_FALSE(tree.Exists("sub/longname_b.txt"));
+  EXPECT_TRUE(tree.Exists("sub/longname_a.txt"));
+}
+
 TEST_F(FileSystemTest, DosRulesHoldForRootToo) {
   tree.WriteFile("ro.txt", "keep");
   tree.SetReadOnly("ro.txt", true);
