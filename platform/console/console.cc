@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/console/plain_screen.h"
+#include "platform/console/prompt_echo.h"
 #include "platform/console/signals.h"
 #include "platform/console/stdin_keyboard.h"
 #include "platform/console/terminal_keyboard.h"
@@ -20,8 +21,9 @@ namespace {
 // Shows the screen before each key read may wait, and now and then at key polls.
 class ShowingKeyboard : public Keyboard {
  public:
-  ShowingKeyboard(std::unique_ptr<Keyboard> keyboard, Presentation& presentation)
-      : keyboard_(std::move(keyboard)), presentation_(presentation) {}
+  ShowingKeyboard(std::unique_ptr<Keyboard> keyboard, Presentation& presentation,
+                  std::unique_ptr<PromptEcho> prompt)
+      : keyboard_(std::move(keyboard)), presentation_(presentation), prompt_(std::move(prompt)) {}
 
   bool KeyWaiting() override {
     presentation_.FlushIfStale();
@@ -29,12 +31,17 @@ class ShowingKeyboard : public Keyboard {
   }
   int ReadKey() override {
     presentation_.Flush();
-    return keyboard_->ReadKey();
+    if (!prompt_) return keyboard_->ReadKey();
+    prompt_->Show();
+    const int key = keyboard_->ReadKey();
+    prompt_->Wipe();
+    return key;
   }
 
  private:
   std::unique_ptr<Keyboard> keyboard_;
   Presentation& presentation_;
+  std::unique_ptr<PromptEcho> prompt_;
 };
 
 class ProcessConsole : public Console {
@@ -42,9 +49,11 @@ class ProcessConsole : public Console {
   ~ProcessConsole() override { Finish(); }
 
   // The presentation shows this console's screen.
-  void Attach(std::unique_ptr<Presentation> presentation, std::unique_ptr<Keyboard> keyboard) {
+  void Attach(std::unique_ptr<Presentation> presentation, std::unique_ptr<Keyboard> keyboard,
+              std::unique_ptr<PromptEcho> prompt) {
     presentation_ = std::move(presentation);
-    keyboard_ = std::make_unique<ShowingKeyboard>(std::move(keyboard), *presentation_);
+    keyboard_ =
+        std::make_unique<ShowingKeyboard>(std::move(keyboard), *presentation_, std::move(prompt));
     screen_.SetObserver(presentation_.get());
   }
 
@@ -134,13 +143,18 @@ std::unique_ptr<Console> Console::Open(std::string& error) {
                                            : std::make_unique<StdinKeyboard>(STDIN_FILENO);
   if (!keyboard) return nullptr;
   std::unique_ptr<Presentation> presentation;
+  std::unique_ptr<PromptEcho> prompt;
   if (terminal) {
     terminal->Start();
     presentation = std::move(terminal);
   } else {
     presentation = std::make_unique<PlainScreen>(console->screen(), STDOUT_FILENO);
+    // Keys typed at a terminal while the screen goes elsewhere: show what they answer.
+    if (isatty(STDIN_FILENO) && isatty(STDERR_FILENO)) {
+      prompt = std::make_unique<PromptEcho>(console->screen(), STDERR_FILENO);
+    }
   }
-  console->Attach(std::move(presentation), std::move(keyboard));
+  console->Attach(std::move(presentation), std::move(keyboard), std::move(prompt));
   open_console = console.get();
   return console;
 }
