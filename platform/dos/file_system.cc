@@ -138,8 +138,11 @@ Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, Find
   DirectoryChain* chain = nullptr;
   std::shared_ptr<Directory> directory;
   Error error = FindDirectory(*drives_, parsed->first, chain, directory);
-  if (!Failed(error))
-    error = Search::Start(std::move(directory), parsed->second, attributes, record.search);
+  if (!Failed(error)) {
+    const bool current = directory == chain->Current();
+    error =
+        Search::Start(std::move(directory), !current, parsed->second, attributes, record.search);
+  }
   if (chain) chain->LimitDescriptors();
   if (Failed(error)) return error == Error::InvalidDrive ? error : Error::PathNotFound;
   return FindNext(record);

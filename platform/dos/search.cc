@@ -9,23 +9,31 @@
 
 namespace dos {
 
-Error Search::Start(std::shared_ptr<Directory> directory, std::string_view mask,
-                    std::uint8_t attributes, std::unique_ptr<Search>& search) {
+Error Search::Start(std::shared_ptr<Directory> directory, bool own_descriptor,
+                    std::string_view mask, std::uint8_t attributes,
+                    std::unique_ptr<Search>& search) {
   if (!directory->Reload()) return Error::AccessDenied;
-  search.reset(new Search(std::move(directory), mask, attributes));
+  UniqueFd own;
+  if (own_descriptor) {
+    own.Reset(openat(directory->descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!own.valid()) return Error::AccessDenied;
+  }
+  search.reset(new Search(std::move(directory), std::move(own), mask, attributes));
   return Error::None;
 }
 
-Search::Search(std::shared_ptr<Directory> directory, std::string_view mask, std::uint8_t attributes)
+Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
+               std::uint8_t attributes)
     : directory_(std::move(directory)),
+      own_(std::move(own)),
       mask_(MaskTemplate(mask)),
       attributes_(attributes),
       dots_(directory_->is_drive_root() ? 0 : 2),
       entries_(directory_->Names()->LiveInHostOrder()) {}
 
 Error Search::Next(FindRecord& record) {
-  // A search goes on only while its directory is open: the current one or a level near it.
-  if (!directory_->is_open()) return Error::NoMoreFiles;
+  // Its directory closed (the walk went far below it): not an end of the listing.
+  if (descriptor() < 0) return Error::PathNotFound;
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
     const bool found = at < dots_ ? FillDots(at == 0 ? "." : "..", record)
@@ -44,7 +52,7 @@ bool Search::Wanted(std::uint8_t entry_attributes) const {
 bool Search::FillDots(std::string_view name, FindRecord& record) const {
   struct stat status {};
   if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::Directory) ||
-      fstat(directory_->descriptor(), &status) != 0) {
+      fstat(descriptor(), &status) != 0) {
     return false;
   }
   record.attrib = attr::Directory;
@@ -58,12 +66,12 @@ bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap::Entry& entry = directory_->Names()->at(index);
   struct stat status {};
   if (entry.removed || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
-      fstatat(directory_->descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
   // What a later delete, open or descent by this name must find again.
   entry.id = IdOf(status);
-  const std::uint8_t attributes = ReadAttributes(directory_->descriptor(), entry.host, status);
+  const std::uint8_t attributes = ReadAttributes(descriptor(), entry.host, status);
   if (!Wanted(attributes)) return false;
   record.attrib = attributes;
   record.stamp = PackHostTime(status.st_mtime);

@@ -17,21 +17,30 @@ namespace dos {
 // attributes) only when its 8.3 name matches the mask, and skipped when it has gone since.
 class Search {
  public:
+  // With `own_descriptor` the search keeps a descriptor of the directory for itself, which the
+  // chain of current directories cannot close; without it the search uses the directory's, and
+  // so goes on only while that is open (a walk's search in its current directory). A walk
+  // keeps searching while it goes down and back up without holding more descriptors.
   // Error::AccessDenied when the directory cannot be read.
-  static Error Start(std::shared_ptr<Directory> directory, std::string_view mask,
-                     std::uint8_t attributes, std::unique_ptr<Search>& search);
+  static Error Start(std::shared_ptr<Directory> directory, bool own_descriptor,
+                     std::string_view mask, std::uint8_t attributes,
+                     std::unique_ptr<Search>& search);
 
-  // Fills the record with the next entry that matches; Error::NoMoreFiles at the end.
+  // Fills the record with the next entry that matches; Error::NoMoreFiles at the end,
+  // Error::PathNotFound while its directory is closed (the walk went far below it).
   Error Next(FindRecord& record);
 
  private:
-  Search(std::shared_ptr<Directory> directory, std::string_view mask, std::uint8_t attributes);
+  Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
+         std::uint8_t attributes);
+  int descriptor() const { return own_.valid() ? own_.get() : directory_->descriptor(); }
   bool Wanted(std::uint8_t entry_attributes) const;
   // "." or ".." of a subdirectory, both with the directory's own status.
   bool FillDots(std::string_view name, FindRecord& record) const;
   bool FillEntry(std::uint32_t index, FindRecord& record);
 
   std::shared_ptr<Directory> directory_;
+  UniqueFd own_;
   NameTemplate mask_;
   std::uint8_t attributes_ = 0;
   std::size_t dots_ = 0;  // 2 below a drive root, where "." and ".." come first

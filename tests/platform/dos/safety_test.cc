@@ -121,6 +121,26 @@ TEST_F(SafetyTest, AThousandLevelsKeepOnlyAFewDescriptors) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
+TEST_F(SafetyTest, ASearchFarFromTheCurrentDirectoryListsItsDirectory) {
+  tree.WriteFile("a/a.txt");
+  tree.WriteFile("a/b/b.txt");
+  tree.MakeDirectory("a/b/c/d/e/f");
+  Mount("a/b/c/d/e/f");
+  EXPECT_EQ(Find("C:\\A\\*.*", 0), (std::vector<std::string>{"A.TXT"}));
+  EXPECT_EQ(Find("..\\..\\..\\..\\*.*", 0), (std::vector<std::string>{"B.TXT"}));
+
+  // A search of the current directory that the walk left far below says so, and goes on once
+  // the walk is back.
+  ASSERT_EQ(fs->ChangeDirectory("\\A"), Error::None);
+  FindRecord record;
+  ASSERT_EQ(fs->FindFirst("*.*", attr::AllEntries, record), Error::None);
+  ASSERT_EQ(fs->ChangeDirectory("B\\C\\D\\E\\F"), Error::None);
+  EXPECT_EQ(fs->FindNext(record), Error::PathNotFound);
+  ASSERT_EQ(fs->ChangeDirectory("\\A"), Error::None);
+  ASSERT_EQ(fs->FindNext(record), Error::None);
+  EXPECT_EQ(record.name, "..");
+}
+
 TEST_F(SafetyTest, AHundredThousandEntriesEachGetTheirOwnName) {
   constexpr int kEntries = 100000;
   tree.MakeDirectory("wide");
