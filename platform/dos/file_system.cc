@@ -57,14 +57,20 @@ bool IsReadOnly(const struct stat& status) {
   return !S_ISLNK(status.st_mode) && !(status.st_mode & S_IWUSR);
 }
 
-// Opens a checked entry without following a link and makes sure the descriptor is that entry.
-Error OpenChecked(const Entry& entry, int flags, bool written, File& file) {
+enum class Access { Read, Write, Truncate };
+
+// Opens a checked entry without following a link and makes sure the descriptor is that entry,
+// and for writing that it is still not read-only; only then is it truncated.
+Error OpenChecked(const Entry& entry, Access access, File& file) {
+  const int flags = access == Access::Read ? O_RDONLY : O_WRONLY;
   const int descriptor = openat(entry.directory->descriptor(), entry.host().c_str(),
                                 flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::AccessDenied;
-  File opened(descriptor, written);
+  File opened(descriptor, access != Access::Read);
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || IdOf(status) != entry.id()) return Error::FileNotFound;
+  if (access != Access::Read && IsReadOnly(status)) return Error::AccessDenied;
+  if (access == Access::Truncate && ftruncate(descriptor, 0) != 0) return Error::AccessDenied;
   file = std::move(opened);
   return Error::None;
 }
@@ -198,14 +204,14 @@ Error FileSystem::OpenForWriting(std::string_view path, File& file) {
   Entry entry;
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
   if (!S_ISREG(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
-  return OpenChecked(entry, O_WRONLY, true, file);
+  return OpenChecked(entry, Access::Write, file);
 }
 
 Error FileSystem::OpenForReading(std::string_view path, File& file) {
   Entry entry;
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
   if (!S_ISREG(entry.status.st_mode)) return Error::AccessDenied;
-  return OpenChecked(entry, O_RDONLY, false, file);
+  return OpenChecked(entry, Access::Read, file);
 }
 
 Error FileSystem::OpenText(std::string_view path, TextReader& reader) {
@@ -220,7 +226,7 @@ Error FileSystem::CreateFile(std::string_view path, File& file) {
   const Error error = FindEntry(*drives_, path, entry);
   if (!Failed(error)) {
     if (!S_ISREG(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
-    return OpenChecked(entry, O_WRONLY | O_TRUNC, true, file);
+    return OpenChecked(entry, Access::Truncate, file);
   }
   if (error != Error::FileNotFound || !entry.directory) return error;
   const std::string name = UpperAscii(ParseEntryPath(path)->second);

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "platform/dos/attributes.h"
 #include "tests/platform/dos/drive_fixture.h"
@@ -51,6 +53,30 @@ TEST_F(SafetyTest, ADirectorySwappedForALinkBeforeTheDescentIsNotEntered) {
   tree.MakeDirectory("disk/a/sub");
   EXPECT_EQ(fs->EnterSubdirectory(record.name), Error::PathNotFound);
   EXPECT_EQ(tree.ReadFile("outside/f.txt"), "victim");
+}
+
+TEST_F(SafetyTest, AFileSwappedInWhileBeingCreatedAgainIsNotTruncated) {
+  tree.WriteFile("data.txt");
+  tree.WriteFile("spare", "precious");
+  Mount();
+  std::uint8_t attributes = 0;
+  ASSERT_EQ(fs->GetAttributes("DATA.TXT", attributes), Error::None);  // what DATA.TXT names
+  // Another thread keeps exchanging the two files while CreateFile checks and opens the name.
+  std::atomic<bool> done = false;
+  std::thread swapper([&] {
+    const int root = open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
+    while (!done)
+      renameat2(root, "data.txt", root, "spare", RENAME_EXCHANGE);
+    close(root);
+  });
+  for (int attempt = 0; attempt < 20000; ++attempt) {
+    File file;
+    fs->CreateFile("DATA.TXT", file);
+  }
+  done = true;
+  swapper.join();
+  const std::string precious = tree.ReadFile("data.txt") + tree.ReadFile("spare");
+  EXPECT_EQ(precious, "precious");
 }
 
 TEST_F(SafetyTest, AParentSwappedForALinkDuringTheWalkIsNotFollowed) {
