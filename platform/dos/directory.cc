@@ -51,6 +51,11 @@ bool Directory::Reload() {
   return true;
 }
 
+void Directory::Created(const std::string& host, const EntryId& id) {
+  if (!Reload()) return;
+  if (const std::optional<std::uint32_t> index = names_->FindHost(host)) names_->at(*index).id = id;
+}
+
 std::optional<std::uint32_t> Directory::Lookup(std::string_view dos_name) {
   const bool fresh = !names_;
   AliasMap* names = Names();

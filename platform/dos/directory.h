@@ -38,6 +38,9 @@ class Directory {
   AliasMap* Names();
   // Reads the host entries (again) into the map; false when the directory cannot be read.
   bool Reload();
+  // Takes in the entry `host` this layer has just made: the names are read again and its
+  // identity recorded, in place of whatever an earlier entry of that name was seen as.
+  void Created(const std::string& host, const EntryId& id);
   // The live entry shown as `dos_name`; on a miss the map is refreshed once.
   std::optional<std::uint32_t> Lookup(std::string_view dos_name);
 

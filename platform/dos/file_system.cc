@@ -236,7 +236,8 @@ Error FileSystem::CreateFile(std::string_view path, File& file) {
              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
   if (descriptor < 0) return Error::AccessDenied;
   file = File(descriptor, true);
-  entry.directory->Reload();
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0) entry.directory->Created(name, IdOf(status));
   return Error::None;
 }
 

@@ -273,6 +273,25 @@ TEST_F(FileSystemTest, WritesWithoutTruncatingAndCreatesFiles) {
   EXPECT_EQ(fs->CreateFile("bad name.txt", file), Error::PathNotFound);
 }
 
+TEST_F(FileSystemTest, AFileCreatedAfterItsNameWentOutsideIsKnownByThatName) {
+  tree.WriteFile("DATA.TXT", "old");
+  Mount();
+  std::uint8_t attributes = 0;
+  ASSERT_EQ(fs->GetAttributes("DATA.TXT", attributes), Error::None);
+  // Moved away rather than deleted, so that the new file cannot reuse its inode number.
+  tree.MakeDirectory("away");
+  ASSERT_EQ(rename(tree.Path("DATA.TXT").c_str(), tree.Path("away/DATA.TXT").c_str()), 0);
+  File file;
+  ASSERT_EQ(fs->CreateFile("DATA.TXT", file), Error::None);
+  EXPECT_EQ(file.Close(), Error::None);
+  ASSERT_EQ(fs->OpenForWriting("DATA.TXT", file), Error::None);
+  EXPECT_EQ(file.Close(), Error::None);
+  ASSERT_EQ(fs->CreateFile("DATA.TXT", file), Error::None);
+  EXPECT_EQ(file.Close(), Error::None);
+  EXPECT_EQ(fs->DeleteFile("DATA.TXT"), Error::None);
+  EXPECT_FALSE(tree.Exists("DATA.TXT"));
+}
+
 // Attributes kept in user.DOSATTRIB, when the file system takes user extended attributes.
 class ExtendedAttributeTest : public DriveFixture {
  protected:
