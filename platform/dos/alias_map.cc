@@ -99,15 +99,24 @@ void AliasMap::Reindex() {
             [this](std::uint32_t a, std::uint32_t b) { return entries_[a].dos < entries_[b].dos; });
 }
 
-std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const {
+std::optional<std::uint32_t> AliasMap::FindDosAny(std::string_view dos_name) const {
   const std::string upper = UpperAscii(dos_name);
   const auto it = std::lower_bound(
       by_dos_.begin(), by_dos_.end(), upper,
       [this](std::uint32_t index, const std::string& name) { return entries_[index].dos < name; });
-  if (it == by_dos_.end() || entries_[*it].dos != upper || entries_[*it].removed) {
-    return std::nullopt;
-  }
+  if (it == by_dos_.end() || entries_[*it].dos != upper) return std::nullopt;
   return *it;
+}
+
+std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const {
+  const std::optional<std::uint32_t> index = FindDosAny(dos_name);
+  if (!index || entries_[*index].removed) return std::nullopt;
+  return index;
+}
+
+bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
+  const std::optional<std::uint32_t> index = FindDosAny(dos_name);
+  return index && entries_[*index].dos != UpperAscii(entries_[*index].host);
 }
 
 std::optional<std::uint32_t> AliasMap::FindHost(std::string_view host_name) const {

@@ -33,6 +33,9 @@ class AliasMap {
   // Index of the live entry shown as `dos_name` (case-insensitive), or nullopt.
   std::optional<std::uint32_t> FindDos(std::string_view dos_name) const;
   std::optional<std::uint32_t> FindHost(std::string_view host_name) const;
+  // Whether `dos_name` is the alias of an entry, live or gone: a new host entry of that name
+  // would be shown under another one.
+  bool IsReservedAlias(std::string_view dos_name) const;
 
   // Indices of the live entries in byte order of their host names.
   std::vector<std::uint32_t> LiveInHostOrder() const;
@@ -44,6 +47,8 @@ class AliasMap {
  private:
   // Gives 8.3 names to the entries from `first` on, avoiding every name already given.
   void NameNewEntries(std::size_t first);
+  // Index of the entry, live or gone, shown as `dos_name`.
+  std::optional<std::uint32_t> FindDosAny(std::string_view dos_name) const;
   void Reindex();
 
   std::vector<Entry> entries_;

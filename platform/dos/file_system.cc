@@ -231,6 +231,10 @@ Error FileSystem::CreateFile(std::string_view path, File& file) {
   if (error != Error::FileNotFound || !entry.directory) return error;
   const std::string name = UpperAscii(ParseEntryPath(path)->second);
   if (!IsShortName(name)) return Error::PathNotFound;
+  // Made under a name its directory still keeps for another entry, the file would be shown
+  // under a name other than the one asked for.
+  const AliasMap* names = entry.directory->Names();
+  if (names && names->IsReservedAlias(name)) return Error::AccessDenied;
   const int descriptor =
       openat(entry.directory->descriptor(), name.c_str(),
              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);

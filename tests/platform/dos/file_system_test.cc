@@ -292,6 +292,18 @@ TEST_F(FileSystemTest, AFileCreatedAfterItsNameWentOutsideIsKnownByThatName) {
   EXPECT_FALSE(tree.Exists("DATA.TXT"));
 }
 
+TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
+  tree.WriteFile("longname_b.txt");
+  Mount();
+  ASSERT_EQ(Find("*.*", 0), (std::vector<std::string>{"LONGNA~1.TXT"}));
+  ASSERT_EQ(unlink(tree.Path("longname_b.txt").c_str()), 0);
+  File file;
+  EXPECT_EQ(fs->CreateFile("LONGNA~1.TXT", file), Error::AccessDenied);
+  EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{}));  // now known to be gone
+  EXPECT_EQ(fs->CreateFile("LONGNA~1.TXT", file), Error::AccessDenied);
+  EXPECT_FALSE(tree.Exists("LONGNA~1.TXT"));
+}
+
 // Attributes kept in user.DOSATTRIB, when the file system takes user extended attributes.
 class ExtendedAttributeTest : public DriveFixture {
  protected:
