@@ -31,7 +31,7 @@ std::uint32_t LittleEndian32(std::string_view bytes, std::size_t offset) {
 // Samba's record after an empty hex text: NUL, padding, version (16 bits), the version again
 // as the union's switch, padding, then for versions 3 and later a valid-flags word and the
 // attribute word.
-std::optional<std::uint8_t> BinaryRecordBits(std::string_view value) {
+std::optional<std::uint32_t> BinaryRecordBits(std::string_view value) {
   constexpr std::size_t kVersionOffset = 2;
   constexpr std::size_t kValidFlagsOffset = 8;
   constexpr std::size_t kAttributeOffset = 12;
@@ -41,7 +41,7 @@ std::optional<std::uint8_t> BinaryRecordBits(std::string_view value) {
       std::uint8_t(value[kVersionOffset]) | std::uint8_t(value[kVersionOffset + 1]) << 8;
   if (version < 3 || version > 5) return std::nullopt;
   if (!(LittleEndian32(value, kValidFlagsOffset) & kAttributeValid)) return std::nullopt;
-  return std::uint8_t(LittleEndian32(value, kAttributeOffset));
+  return LittleEndian32(value, kAttributeOffset);
 }
 
 }  // namespace
@@ -51,17 +51,17 @@ std::optional<StoredAttributes> DecodeDosAttrib(std::string_view value) {
   const std::string_view text = value.substr(0, nul);
   const bool text_only = nul == std::string_view::npos || nul + 1 == value.size();
   if (text.empty()) {
-    const std::optional<std::uint8_t> bits = BinaryRecordBits(value);
+    const std::optional<std::uint32_t> bits = BinaryRecordBits(value);
     if (!bits) return std::nullopt;
     return StoredAttributes{*bits, true};
   }
   const std::optional<unsigned> bits = ParseHex(text);
   if (!bits) return std::nullopt;
-  return StoredAttributes{std::uint8_t(*bits), !text_only};
+  return StoredAttributes{*bits, !text_only};
 }
 
-std::string EncodeDosAttrib(std::uint8_t bits) {
-  char text[8];
+std::string EncodeDosAttrib(std::uint32_t bits) {
+  char text[16];
   std::snprintf(text, sizeof text, "0x%x", unsigned(bits));
   return text;
 }

@@ -11,7 +11,7 @@ namespace dos {
 inline constexpr char kDosAttribName[] = "user.DOSATTRIB";
 
 struct StoredAttributes {
-  std::uint8_t bits = 0;
+  std::uint32_t bits = 0;  // Windows attribute bits; DOS shows the low ones
   // Samba's binary form holds more than the bits (times, flags): it is never overwritten.
   bool binary = false;
 };
@@ -22,6 +22,6 @@ struct StoredAttributes {
 std::optional<StoredAttributes> DecodeDosAttrib(std::string_view value);
 
 // The text form, "0x%x" without a NUL.
-std::string EncodeDosAttrib(std::uint8_t bits);
+std::string EncodeDosAttrib(std::uint32_t bits);
 
 }  // namespace dos

@@ -75,7 +75,9 @@ Error WriteStored(int fd, mode_t mode, std::uint8_t wanted) {
   if (!stored.supported || (stored.attributes && stored.attributes->binary)) {
     return Error::AccessDenied;
   }
-  const std::string text = EncodeDosAttrib(wanted);
+  // Bits DOS does not show (set by Windows clients through Samba) stay as they were.
+  const std::uint32_t kept = stored.attributes ? stored.attributes->bits & ~kStoredBits : 0;
+  const std::string text = EncodeDosAttrib(kept | wanted);
   if (fsetxattr(fd, kDosAttribName, text.data(), text.size(), 0) != 0) return Error::AccessDenied;
   return Error::None;
 }

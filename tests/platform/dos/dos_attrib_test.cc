@@ -10,7 +10,7 @@ using namespace std::string_literals;
 struct DecodeCase {
   const char* what;
   std::string value;
-  std::optional<std::uint8_t> bits;
+  std::optional<std::uint32_t> bits;
   bool binary;
 };
 
@@ -27,6 +27,7 @@ TEST(DosAttribTest, Decodes) {
       {"text", "0x22", 0x22, false},
       {"text with its NUL", "0x6\0"s, 0x6, false},
       {"upper-case digits", "0X2A", 0x2a, false},
+      {"bits DOS does not show", "0x2122", 0x2122, false},
       {"hex text ahead of a record", "0x20\0\x01\0\x01\0\0\0"s, 0x20, true},
       {"binary record", SambaRecord(0x26), 0x26, true},
       {"binary record without valid attributes", SambaRecord(0x26, 0x10), std::nullopt, false},

@@ -347,6 +347,12 @@ TEST_F(ExtendedAttributeTest, RoundTripsThroughTheTextForm) {
   EXPECT_EQ(attributes, attr::Archive);
 }
 
+TEST_F(ExtendedAttributeTest, KeepsTheBitsDosDoesNotShow) {
+  Store("file.txt", "0x120");  // archive, and Windows' "temporary"
+  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::Hidden), Error::None);
+  EXPECT_EQ(Stored("file.txt"), "0x102");
+}
+
 TEST_F(ExtendedAttributeTest, ReadsTextWithNulAndLeavesSambaRecordsAlone) {
   Store("file.txt", "0x2\0"s);
   std::uint8_t attributes = 0;
