@@ -96,7 +96,8 @@ TEST(TerminalTest, ACrashGivesTheTerminalBack) {
   const auto session = StartShell(100, 30);
   ASSERT_TRUE(session);
   RunCommand(*session, std::string(CONSOLE_DRIVER) + " abort");
-  ASSERT_TRUE(session->WaitFor("shell>")) << Joined(session->Rows());
+  // The prompt the command was typed at may still show: wait for the one after the crash.
+  ASSERT_TRUE(session->WaitFor("Aborted\nshell>")) << Joined(session->Rows());
   ExpectCookedMode(*session);
 }
 
