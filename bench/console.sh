@@ -7,31 +7,16 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 lines=1000000
 
-if [ ! -x /usr/bin/time ]; then
-  apt-get install -y time >/dev/null
-fi
-cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target console_bench -j2 >/dev/null
+source bench/lib.sh
+build_target console_bench
 driver=$build/bench/console_bench
 
-# Best of three runs: "seconds peak-KiB".
-measure() {
-  local best="" line
-  for _ in 1 2 3; do
-    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
-    if [ -z "$best" ] || awk -v a="${line%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
-
-theirs=$(measure awk -v n="$lines" 'BEGIN {
+theirs=$(measure_best awk -v n="$lines" 'BEGIN {
   for (i = 0; i < n; i++)
     printf "C:\\DATA\\DIR%d\\F%d.DAT - %d - Deleted\n", int(i / 1000), i % 1000, i * 37 % 100000
 }')
 for kind in plain terminal; do
-  ours=$(TERM=xterm measure "$driver" "$kind" "$lines")
+  ours=$(TERM=xterm measure_best "$driver" "$kind" "$lines")
   awk -v name="$kind" -v o="$ours" -v t="$theirs" 'BEGIN {
     split(o, a, " "); split(t, b, " ");
     printf "%-9s %d lines: console %6.2f s %6.1f MiB | awk %6.2f s %6.1f MiB | ratio %.2f\n",

@@ -7,11 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
-if [ ! -x /usr/bin/time ]; then
-  apt-get install -y time >/dev/null
-fi
-cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target enumerate_bench -j2 >/dev/null
+source bench/lib.sh
+build_target enumerate_bench
 driver=$build/bench/enumerate_bench
 
 work=$(mktemp -d)
@@ -23,23 +20,11 @@ for d in $(seq -w 1 100); do
 done
 (cd "$work/wide" && seq -f 'entry-%06g.data' 1 100000 | xargs touch)
 
-# Best of three runs: "seconds peak-KiB".
-measure() {
-  local best="" line
-  for _ in 1 2 3; do
-    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
-    if [ -z "$best" ] || awk -v a="${line%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
-
 report() {
   local name=$1 dir=$2 ours theirs
   find "$dir" >/dev/null  # same warm cache for both
-  ours=$(measure "$driver" "$dir")
-  theirs=$(measure find "$dir" -printf '%p %s %T@\n')
+  ours=$(measure_best "$driver" "$dir")
+  theirs=$(measure_best find "$dir" -printf '%p %s %T@\n')
   awk -v name="$name" -v o="$ours" -v t="$theirs" 'BEGIN {
     split(o, a, " "); split(t, b, " ");
     ratio = b[1] > 0 ? a[1] / b[1] : 0;

@@ -11,11 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
-if [ ! -x /usr/bin/time ]; then
-  apt-get install -y time >/dev/null
-fi
-cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target krax -j2 >/dev/null
+source bench/lib.sh
+build_target krax
 krax=$(cd "$build" && pwd)/krax
 
 work=$(mktemp -d)
@@ -29,16 +26,11 @@ make_tree() {
   done
 }
 
-# Seconds and peak KiB of one run, as "seconds KiB".
-measure() {
-  /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null </dev/null | tail -1
-}
-
 # krax with drive C: mapped to $1, run from its root.
 krax_on() {
   local drive=$1
   shift
-  (cd "$drive" && KRAX_DRIVES="C=$drive" measure "$krax" "$@")
+  (cd "$drive" && KRAX_DRIVES="C=$drive" measure_once "$krax" "$@")
 }
 
 compare() {
@@ -53,14 +45,14 @@ make_tree "$work/ours"
 make_tree "$work/theirs"
 sync
 listed=$(krax_on "$work/ours" /L /R '*.*')
-found=$(measure find "$work/theirs" -print)
+found=$(measure_once find "$work/theirs" -print)
 compare "list tree" "$listed" "$found" "find -print" 3
 # Each listed line carries the file's size, and the walk reads every entry's attributes: the
 # same work as find printing sizes and stamps.
-found_stat=$(measure find "$work/theirs" -printf '%p %s %T@\n')
+found_stat=$(measure_once find "$work/theirs" -printf '%p %s %T@\n')
 compare "list tree" "$listed" "$found_stat" "find -printf" 3
 deleted=$(krax_on "$work/ours" /R '*.*')
-removed=$(measure rm -rf "$work/theirs")
+removed=$(measure_once rm -rf "$work/theirs")
 compare "delete tree" "$deleted" "$removed" "rm -rf" 1.5
 
 mkdir "$work/big"
@@ -68,7 +60,7 @@ head -c 1G /dev/zero >"$work/big/OURS.DAT"
 head -c 1G /dev/zero >"$work/big/THEIRS.DAT"
 sync
 zeroed=$(krax_on "$work/big" /Z OURS.DAT)
-shredded=$(measure shred -n0 -z "$work/big/THEIRS.DAT")
+shredded=$(measure_once shred -n0 -z "$work/big/THEIRS.DAT")
 compare "zero 1 GiB" "$zeroed" "$shredded" "shred -n0 -z" 1
 
 mkdir -p "$work/deep/$(printf 'D/%.0s' $(seq 1 1000))"
