@@ -2,6 +2,7 @@
 // left on the disk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -157,6 +158,24 @@ TEST_F(KraxTest, SymbolicLinksAreNeverFollowed) {
   EXPECT_EQ(outside.ReadFile("DIR/KEEP.TXT"), "data") << out.Text();
   EXPECT_EQ(outside.ReadFile("FILE.TXT"), "data");
   EXPECT_FALSE(tree.Exists("SUB"));
+}
+
+// Another file system mounted inside the tree is a directory the walk cannot enter: it reports
+// it and leaves it whole, as on the default drive C=/ it leaves /proc and /sys alone.
+TEST_F(KraxTest, AMountedFileSystemIsNeverEntered) {
+  tree.WriteFile("A.TXT");
+  tree.MakeDirectory("MNT");
+  if (mount("krax-test", tree.Path("MNT").c_str(), "tmpfs", 0, nullptr) != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  tree.WriteFile("MNT/KEEP.TXT", "data");
+  const test::KraxOutput out = Krax({"/RV", "*.*"});
+  const bool kept = tree.ReadFile("MNT/KEEP.TXT") == "data";
+  umount2(tree.Path("MNT").c_str(), MNT_DETACH);
+  EXPECT_TRUE(kept) << out.Text();
+  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory)")) << out.Text();
+  EXPECT_FALSE(tree.Exists("A.TXT"));
+  EXPECT_TRUE(tree.Exists("MNT"));
 }
 
 TEST_F(KraxTest, ZeroFillNeverWritesDataSharedWithOtherNames) {
