@@ -20,6 +20,18 @@ class PlainScreenTest : public testing::Test {
   }
   ~PlainScreenTest() override { std::fclose(file_); }
 
+  // Sets the window to rows 6-25 and writes "text 1" to "text 20" on its rows; returns them.
+  std::vector<std::string> FillWorkWindow() {
+    screen_.SetWindow(1, 6, kColumns, kRows);
+    std::vector<std::string> written;
+    for (int line = 1; line <= 20; ++line) {
+      screen_.GotoXY(1, line);
+      written.push_back("text " + std::to_string(line));
+      Write(written.back());
+    }
+    return written;
+  }
+
   // The lines written, once the program has ended.
   std::vector<std::string> Lines() {
     plain_.Finish();
@@ -110,13 +122,7 @@ TEST_F(PlainScreenTest, ALongLineIsOneLinePerScreenRow) {
 }
 
 TEST_F(PlainScreenTest, PagedTextComesOutOnceAsItScrolls) {
-  screen_.SetWindow(1, 6, kColumns, kRows);
-  std::vector<std::string> expected;
-  for (int line = 1; line <= 20; ++line) {
-    screen_.GotoXY(1, line);
-    Write("text " + std::to_string(line));
-    expected.push_back("text " + std::to_string(line));
-  }
+  std::vector<std::string> expected = FillWorkWindow();
   for (int line = 21; line <= 23; ++line) {
     screen_.GotoXY(kColumns, 20);
     Write("\r\ntext " + std::to_string(line));
@@ -128,13 +134,7 @@ TEST_F(PlainScreenTest, PagedTextComesOutOnceAsItScrolls) {
 }
 
 TEST_F(PlainScreenTest, RowsMovedDownByAnInsertedLineComeOutOnlyIfTheyChange) {
-  screen_.SetWindow(1, 6, kColumns, kRows);
-  std::vector<std::string> expected;
-  for (int line = 1; line <= 20; ++line) {
-    screen_.GotoXY(1, line);
-    Write("text " + std::to_string(line));
-    expected.push_back("text " + std::to_string(line));
-  }
+  std::vector<std::string> expected = FillWorkWindow();
   screen_.GotoXY(1, 10);
   screen_.InsertLine();
   Write("inserted");
