@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "platform/dos/host_faults.h"
+
 namespace dos {
 namespace {
 
@@ -13,14 +15,6 @@ constexpr std::size_t kOpenLevels = 4;
 
 DirectoryChain::DirectoryChain(std::shared_ptr<Directory> root) {
   frames_.push_back(Frame{"", std::move(root)});
-}
-
-std::string DirectoryChain::DosPath() const {
-  if (frames_.size() == 1) return "\\";
-  std::string path;
-  for (std::size_t i = 1; i < frames_.size(); ++i)
-    path += "\\" + frames_[i].dos_name;
-  return path;
 }
 
 Error DirectoryChain::Change(const std::vector<std::string>& parts, bool absolute,
@@ -74,6 +68,7 @@ Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolut
 }
 
 Error DirectoryChain::Up(Walk& walk) {
+  moved_ = true;
   if (walk.added.empty() && walk.kept == 1) return Error::PathNotFound;  // never above the root
   const std::size_t added = walk.added.size();
   Directory& child = walk.Last(frames_);
@@ -82,7 +77,9 @@ Error DirectoryChain::Up(Walk& walk) {
                                    : *frames_[walk.kept - 2].directory;
   if (!parent.is_open()) {
     UniqueFd reopened(
-        openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        InjectedFault(HostCall::Open, "..") != 0
+            ? -1
+            : openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!reopened.valid() || fstat(reopened.get(), &status) != 0 || IdOf(status) != parent.id()) {
       return Error::PathNotFound;
@@ -98,6 +95,7 @@ Error DirectoryChain::Up(Walk& walk) {
 }
 
 Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_system) {
+  moved_ = true;
   Directory& parent = walk.Last(frames_);
   std::shared_ptr<Directory> child;
   if (const Error error = parent.OpenSubdirectory(index, same_file_system, registry_, child);
@@ -116,12 +114,20 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_syste
 
 void DirectoryChain::Commit(Walk&& walk) {
   frames_.resize(walk.kept);
-  for (Frame& frame : walk.added)
+  path_ends_.resize(walk.kept - 1);
+  path_.resize(path_ends_.empty() ? 0 : path_ends_.back());
+  for (Frame& frame : walk.added) {
+    path_.append("\\").append(frame.dos_name);
+    path_ends_.push_back(path_.size());
     frames_.push_back(std::move(frame));
+  }
   LimitDescriptors();
 }
 
 void DirectoryChain::LimitDescriptors() {
+  // Naming an entry of the current directory passes no level: nothing was reopened.
+  if (!moved_) return;
+  moved_ = false;
   const std::size_t first_open = frames_.size() > kOpenLevels ? frames_.size() - kOpenLevels : 1;
   for (std::size_t i = 1; i < first_open; ++i)
     frames_[i].directory->Close();

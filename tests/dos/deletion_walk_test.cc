@@ -110,7 +110,7 @@ TEST_F(KraxTest, EscAtAQuestionStopsTheRunWithTotals) {
   for (const char* name : {"A.TMP", "B.TMP", "C.TMP"})
     tree.WriteFile(name, "12");
   const test::KraxOutput out = Krax({"/C", "*.TMP"}, "y\x1b");
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);
   EXPECT_TRUE(out.Has("KRAX Stopped.")) << out.Text();
   EXPECT_TRUE(out.Has("Deleted : 1 Files - 0 Directories - 2 Bytes."));
   EXPECT_FALSE(tree.Exists("A.TMP"));

@@ -77,8 +77,10 @@ TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
     SCOPED_TRACE(test.message);
     WriteDefaults(test.defaults);
     const test::KraxOutput out = Krax(test.arguments);
-    EXPECT_EQ(out.exit_code, 0);
+    EXPECT_EQ(out.exit_code, 2);
     EXPECT_TRUE(out.Has(test.message)) << out.Text();
+    // The output is not a terminal: a script sees the refusal on standard error too.
+    EXPECT_NE(out.errors.find(test.message + "\n"), std::string::npos) << out.errors;
     for (const char* kept : {"A.TMP", "report.txt", "old_vers/x.txt", "my/x.txt", "docs/x.txt"})
       EXPECT_TRUE(tree.Exists(kept)) << kept;
   }
@@ -182,7 +184,9 @@ TEST_F(KraxTest, ListFileEntriesAreCutAtTheirFirstBlank) {
                                  std::string(10000, 'A') + "\r\n" + "\x01\x02\xff\x00junk\n"s +
                                  "B.TXT\x00*.*\n"s + "*.TMP");
   const test::KraxOutput out = Krax({"/F", "LIST.TXT"});
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);  // a line was passed over
+  EXPECT_TRUE(out.Has("List file LIST.TXT, line 3 skipped: longer than 4096 characters"))
+      << out.Text();
   EXPECT_FALSE(tree.Exists("OLD/X.BAK"));
   EXPECT_TRUE(tree.Exists("KEEP/Y.BAK"));
   EXPECT_FALSE(tree.Exists("A.TMP"));    // the last line, without an ending
@@ -227,7 +231,7 @@ TEST_F(KraxTest, StartDirectoryDeletedEndsTheRun) {
   tree.WriteFile("OTHER/B.TXT");
   directory = "WORK";
   const test::KraxOutput out = Krax({"/RV", R"(C:\WORK)", R"(C:\OTHER\*.*)"});
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);  // the rest of the command line was not done
   EXPECT_TRUE(out.Has("Current directory deleted. KRAX stopped.")) << out.Text();
   EXPECT_TRUE(out.Has("Deleted : 1 Files - 1 Directories - 3 Bytes."));
   EXPECT_FALSE(tree.Exists("WORK"));
