@@ -53,10 +53,6 @@ Error FindEntry(const DriveState& drives, std::string_view path, Entry& entry) {
   return entry.directory->CheckEntry(*index, entry.status);
 }
 
-bool IsReadOnly(const struct stat& status) {
-  return !S_ISLNK(status.st_mode) && !(status.st_mode & S_IWUSR);
-}
-
 enum class Access { Read, Write, Truncate };
 
 // Opens a checked entry without following a link and makes sure the descriptor is that entry,
@@ -180,6 +176,10 @@ Error FileSystem::DeleteFile(std::string_view path) {
   }
   entry.directory->Names()->Remove(entry.index);
   return Error::None;
+}
+
+Error FileSystem::DeleteFound(const FindRecord& record, bool recheck) {
+  return record.search ? record.search->DeleteLast(recheck) : Error::FileNotFound;
 }
 
 Error FileSystem::RemoveDirectory(std::string_view path) {

@@ -62,6 +62,12 @@ class FileSystem {
   Error SetAttributes(std::string_view path, std::uint8_t attributes);
   // Fails on a read-only file and on a directory.
   Error DeleteFile(std::string_view path);
+  // Deletes the file the record's search returned last, as DeleteFile would, through the
+  // search's own directory and without looking its name up again. With `recheck` the entry is
+  // looked at once more and must still be the one the search saw: after the user was asked or
+  // the listing paused, or after the entry was changed. Without it the search's look decides,
+  // as rm's own look does.
+  Error DeleteFound(const FindRecord& record, bool recheck);
   // Fails when the directory is not empty, and on the current directory of any drive.
   Error RemoveDirectory(std::string_view path);
 

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
@@ -34,6 +37,7 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
 Error Search::Next(FindRecord& record) {
   // Its directory closed (the walk went far below it): not an end of the listing.
   if (descriptor() < 0) return Error::PathNotFound;
+  last_.reset();
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
     const bool found = at < dots_ ? FillDots(at == 0 ? "." : "..", record)
@@ -77,7 +81,33 @@ bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
   record.name = entry.dos;
+  last_ = index;
+  last_attributes_ = attributes;
   return true;
+}
+
+Error Search::DeleteLast(bool recheck) {
+  if (!last_ || descriptor() < 0) return Error::FileNotFound;
+  AliasMap& names = *directory_->Names();
+  const AliasMap::Entry& entry = names.at(*last_);
+  if (entry.removed) return Error::FileNotFound;
+  bool directory = last_attributes_ & attr::Directory;
+  bool read_only = last_attributes_ & attr::ReadOnly;
+  if (recheck) {
+    struct stat status {};
+    if (fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !entry.id ||
+        IdOf(status) != *entry.id) {
+      return Error::FileNotFound;
+    }
+    directory = S_ISDIR(status.st_mode);
+    read_only = IsReadOnly(status.st_mode);
+  }
+  if (directory || read_only) return Error::AccessDenied;
+  if (unlinkat(descriptor(), entry.host.c_str(), 0) != 0) {
+    return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
+  }
+  names.Remove(*last_);
+  return Error::None;
 }
 
 }  // namespace dos

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ class Search {
   // Error::PathNotFound while its directory is closed (the walk went far below it).
   Error Next(FindRecord& record);
 
+  // Deletes the file the last Next() returned, through this search's directory and its host
+  // name, without looking its 8.3 name up. `recheck`: see FileSystem::DeleteFound.
+  Error DeleteLast(bool recheck);
+
  private:
   Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
          std::uint8_t attributes);
@@ -46,6 +51,8 @@ class Search {
   std::size_t dots_ = 0;  // 2 below a drive root, where "." and ".." come first
   std::vector<std::uint32_t> entries_;
   std::size_t position_ = 0;
+  std::optional<std::uint32_t> last_;  // the entry the last Next() returned, unless a dot
+  std::uint8_t last_attributes_ = 0;
 };
 
 }  // namespace dos

@@ -306,6 +306,43 @@ TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
   EXPECT_FALSE(tree.Exists("LONGNA~1.TXT"));
 }
 
+// The file a search returned is deleted through the search, as DeleteFile would delete it.
+TEST_F(FileSystemTest, DeletesWhatTheSearchFound) {
+  tree.WriteFile("a.txt");
+  tree.WriteFile("b.txt", "old");
+  tree.WriteFile("c.txt");
+  tree.WriteFile("ro.txt");
+  tree.SetReadOnly("ro.txt", true);
+  tree.MakeDirectory("sub");
+  Mount();
+  FindRecord record;
+  EXPECT_EQ(fs->DeleteFound(record, false), Error::FileNotFound);  // nothing found yet
+  std::vector<std::string> kept;
+  for (Error error = fs->FindFirst("*.*", attr::AllEntries, record); !Failed(error);
+       error = fs->FindNext(record)) {
+    if (record.name == "B.TXT") {
+      // Replaced after the search looked: checked again, the name no longer leads to it.
+      tree.WriteFile("other.txt", "new");
+      ASSERT_EQ(rename(tree.Path("other.txt").c_str(), tree.Path("b.txt").c_str()), 0);
+      EXPECT_EQ(fs->DeleteFound(record, true), Error::FileNotFound);
+      kept.push_back(record.name);
+      continue;
+    }
+    const Error expected =
+        record.name == "A.TXT" || record.name == "C.TXT" ? Error::None : Error::AccessDenied;
+    for (const bool recheck : {false, true}) {
+      EXPECT_EQ(fs->DeleteFound(record, recheck), expected) << record.name << recheck;
+      if (expected == Error::None) break;
+    }
+    if (expected != Error::None) kept.push_back(record.name);
+    EXPECT_EQ(fs->DeleteFound(record, false),
+              expected == Error::None ? Error::FileNotFound : expected);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"B.TXT", "RO.TXT", "SUB"}));
+  EXPECT_EQ(tree.ReadFile("b.txt"), "new");
+  EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{"B.TXT", "RO.TXT"}));
+}
+
 // A program started from krax, or a relative path it opens, must not land inside the tree.
 TEST_F(FileSystemTest, TheProcessWorkingDirectoryNeverMoves) {
   char before[PATH_MAX];
