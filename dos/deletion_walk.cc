@@ -190,7 +190,8 @@ bool HandleDirectory(Krax& krax, const dos::FindRecord& entry) {
 // The search of the other subdirectories for the same mask.
 void SearchSubdirectories(Krax& krax, std::string_view mask) {
   dos::FindRecord entry;
-  for (dos::Error found = krax.fs.FindFirst("*.*", dos::attr::Directory, entry);
+  for (dos::Error found =
+           krax.fs.FindFirst("*.*", dos::attr::Directory, entry, dos::SearchFor::Subdirectories);
        !dos::Failed(found); found = krax.fs.FindNext(entry)) {
     if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) continue;
     if (!ScanSubdirectory(krax, entry.name, mask)) return;

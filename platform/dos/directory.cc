@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace dos {
 
-std::optional<std::vector<std::string>> ListHostNames(int directory) {
+std::optional<std::vector<std::string>> ListHostNames(int directory,
+                                                      std::vector<std::string>* subdirectories) {
   // A descriptor of its own, so that reading does not move the shared one's position.
   const int own = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return std::nullopt;
@@ -24,10 +26,14 @@ std::optional<std::vector<std::string>> ListHostNames(int directory) {
   while (const dirent* entry = readdir(stream)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     names.emplace_back(entry->d_name);
+    if (subdirectories && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
+      subdirectories->emplace_back(entry->d_name);
+    }
   }
   const bool complete = errno == 0;
   closedir(stream);
   if (!complete) return std::nullopt;
+  if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end());
   return names;
 }
 
@@ -35,19 +41,19 @@ Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root)
     : descriptor_(std::move(descriptor)), id_(id), drive_root_(drive_root) {}
 
 AliasMap* Directory::Names() {
-  if (!names_ && is_open()) {
-    std::optional<std::vector<std::string>> listing = ListHostNames(descriptor());
-    if (listing) names_ = std::make_unique<AliasMap>(std::move(*listing));
-  }
+  if (!names_) Reload();
   return names_.get();
 }
 
-bool Directory::Reload() {
-  if (!names_) return Names() != nullptr;
+bool Directory::Reload(std::vector<std::string>* subdirectories) {
   std::optional<std::vector<std::string>> listing =
-      is_open() ? ListHostNames(descriptor()) : std::nullopt;
+      is_open() ? ListHostNames(descriptor(), subdirectories) : std::nullopt;
   if (!listing) return false;
-  names_->Refresh(std::move(*listing));
+  if (names_) {
+    names_->Refresh(std::move(*listing));
+  } else {
+    names_ = std::make_unique<AliasMap>(std::move(*listing));
+  }
   return true;
 }
 

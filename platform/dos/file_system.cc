@@ -133,7 +133,8 @@ Error FileSystem::EnterSubdirectory(std::string_view name) {
   return drives_->Chain(-1)->Change({std::string(name)}, false, true);
 }
 
-Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record) {
+Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
+                            SearchFor wanted) {
   record.search.reset();
   const auto parsed = ParseEntryPath(mask);
   if (!parsed) return Error::NoMoreFiles;
@@ -142,8 +143,8 @@ Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, Find
   Error error = FindDirectory(*drives_, parsed->first, chain, directory);
   if (!Failed(error)) {
     const bool current = directory == chain->Current();
-    error =
-        Search::Start(std::move(directory), !current, parsed->second, attributes, record.search);
+    error = Search::Start(std::move(directory), !current, parsed->second, attributes, wanted,
+                          record.search);
   }
   if (chain) chain->LimitDescriptors();
   if (Failed(error)) return error == Error::InvalidDrive ? error : Error::PathNotFound;

@@ -9,6 +9,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find_record.h"
+#include "platform/dos/search.h"
 
 namespace dos {
 
@@ -53,8 +54,10 @@ class FileSystem {
   Error EnterSubdirectory(std::string_view name);
 
   // Find first / find next in the current directory (or the mask's own directory), with DOS's
-  // wildcard and attribute rules. Error::NoMoreFiles at the end.
-  Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record);
+  // wildcard and attribute rules. Error::NoMoreFiles at the end. SearchFor::Subdirectories
+  // leaves out every entry but the subdirectories (and "." and "..").
+  Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
+                  SearchFor wanted = SearchFor::Entries);
   Error FindNext(FindRecord& record);
 
   Error GetAttributes(std::string_view path, std::uint8_t& attributes);

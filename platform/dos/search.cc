@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/dos/attributes.h"
@@ -13,24 +14,28 @@
 namespace dos {
 
 Error Search::Start(std::shared_ptr<Directory> directory, bool own_descriptor,
-                    std::string_view mask, std::uint8_t attributes,
+                    std::string_view mask, std::uint8_t attributes, SearchFor wanted,
                     std::unique_ptr<Search>& search) {
-  if (!directory->Reload()) return Error::AccessDenied;
+  std::optional<std::vector<std::string>> subdirectories;
+  if (wanted == SearchFor::Subdirectories) subdirectories.emplace();
+  if (!directory->Reload(subdirectories ? &*subdirectories : nullptr)) return Error::AccessDenied;
   UniqueFd own;
   if (own_descriptor) {
     own.Reset(openat(directory->descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!own.valid()) return Error::AccessDenied;
   }
-  search.reset(new Search(std::move(directory), std::move(own), mask, attributes));
+  search.reset(new Search(std::move(directory), std::move(own), mask, attributes,
+                          std::move(subdirectories)));
   return Error::None;
 }
 
 Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
-               std::uint8_t attributes)
+               std::uint8_t attributes, std::optional<std::vector<std::string>> subdirectories)
     : directory_(std::move(directory)),
       own_(std::move(own)),
       mask_(MaskTemplate(mask)),
       attributes_(attributes),
+      subdirectories_(std::move(subdirectories)),
       dots_(directory_->is_drive_root() ? 0 : 2),
       entries_(directory_->Names()->LiveInHostOrder()) {}
 
@@ -53,6 +58,11 @@ bool Search::Wanted(std::uint8_t entry_attributes) const {
          !(entry_attributes & attr::VolumeLabel);
 }
 
+bool Search::MayBeWanted(const std::string& host) const {
+  return !subdirectories_ ||
+         std::binary_search(subdirectories_->begin(), subdirectories_->end(), host);
+}
+
 bool Search::FillDots(std::string_view name, FindRecord& record) const {
   struct stat status {};
   if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::Directory) ||
@@ -69,14 +79,14 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
 bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap::Entry& entry = directory_->Names()->at(index);
   struct stat status {};
-  if (entry.removed || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
+  if (entry.removed || !MatchesMask(mask_, EntryTemplate(entry.dos)) || !MayBeWanted(entry.host) ||
       fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
   // What a later delete, open or descent by this name must find again.
   entry.id = IdOf(status);
   const std::uint8_t attributes = ReadAttributes(descriptor(), entry.host, status);
-  if (!Wanted(attributes)) return false;
+  if (!Wanted(attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
   record.attrib = attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);

@@ -306,6 +306,23 @@ TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
   EXPECT_FALSE(tree.Exists("LONGNA~1.TXT"));
 }
 
+TEST_F(FileSystemTest, ASearchForSubdirectoriesLeavesEverythingElseOut) {
+  tree.WriteFile("dir/file.txt");
+  tree.WriteFile("dir/sub/inner.txt");
+  tree.WriteFile("dir/.hidden/inner.txt");
+  tree.MakeLink("dir/link", tree.Path("dir/sub"));
+  Mount("dir");
+  EXPECT_EQ(Find("*.*", attr::Directory),
+            (std::vector<std::string>{".", "..", "FILE.TXT", "LINK", "SUB"}));
+  std::vector<std::string> names;
+  FindRecord record;
+  for (Error error = fs->FindFirst("*.*", attr::Directory, record, SearchFor::Subdirectories);
+       !Failed(error); error = fs->FindNext(record)) {
+    names.push_back(record.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "SUB"}));
+}
+
 // The file a search returned is deleted through the search, as DeleteFile would delete it.
 TEST_F(FileSystemTest, DeletesWhatTheSearchFound) {
   tree.WriteFile("a.txt");
