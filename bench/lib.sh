@@ -1,13 +1,13 @@
 # Shared by the benchmark scripts, which source it from the project's root with $build set.
 
-# Builds one target of the project into $build, configured with the project's defaults, and
+# Builds targets of the project into $build, configured with the project's defaults, and
 # makes sure /usr/bin/time is there to measure peak memory.
 build_target() {
   if [ ! -x /usr/bin/time ]; then
     apt-get install -y time >/dev/null
   fi
   cmake -S . -B "$build" -G Ninja >/dev/null
-  cmake --build "$build" --target "$1" -j2 >/dev/null
+  cmake --build "$build" --target "$@" -j2 >/dev/null
 }
 
 # One run of a command, its output thrown away: "seconds peak-KiB".

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/dos/attributes.h"
 #include "platform/dos/packed_time.h"
 #include "tests/platform/dos/drive_fixture.h"
@@ -302,6 +304,32 @@ TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{}));  // now known to be gone
   EXPECT_EQ(fs->CreateFile("LONGNA~1.TXT", file), Error::AccessDenied);
   EXPECT_FALSE(tree.Exists("LONGNA~1.TXT"));
+}
+
+// A program started from krax, or a relative path it opens, must not land inside the tree.
+TEST_F(FileSystemTest, TheProcessWorkingDirectoryNeverMoves) {
+  char before[PATH_MAX];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  const auto unmoved = [&before] {
+    char now[PATH_MAX];
+    return getcwd(now, sizeof now) != nullptr && std::string(now) == before;
+  };
+  tree.WriteFile("dir/sub/file.txt");
+  tree.WriteFile("dir/other.txt");
+  Mount("dir");
+  EXPECT_EQ(Find("*.*", attr::AllEntries),
+            (std::vector<std::string>{".", "..", "OTHER.TXT", "SUB"}));
+  EXPECT_TRUE(unmoved());
+  ASSERT_EQ(fs->EnterSubdirectory("SUB"), Error::None);
+  std::uint8_t attributes = 0;
+  EXPECT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive), Error::None);
+  EXPECT_EQ(fs->DeleteFile("FILE.TXT"), Error::None);
+  EXPECT_TRUE(unmoved());
+  ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);
+  EXPECT_EQ(fs->RemoveDirectory("SUB"), Error::None);
+  EXPECT_EQ(fs->DeleteFile("OTHER.TXT"), Error::None);
+  EXPECT_TRUE(unmoved());
 }
 
 // Attributes kept in user.DOSATTRIB, when the file system takes user extended attributes.
