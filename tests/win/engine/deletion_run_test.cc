@@ -3,7 +3,7 @@
 #include "win/engine/deletion_run.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>  // truncate
+#include <unistd.h>
 
 #include <climits>
 #include <ctime>
@@ -143,8 +143,13 @@ TEST(DeletionRun, TableOfSelections) {
 
 TEST_F(EngineTest, BeforeAndAfterARunThePanelShowsWhatItShould) {
   BuildDrives(*this);
+  ASSERT_EQ(chdir(d.root().c_str()), 0);
   const std::string selection = "C:\\TMP\\*.*,D:\\OLD\\*.*,";
   RunCommand(selection);
+  // The walk never moves the process's working directory.
+  char working[PATH_MAX];
+  ASSERT_NE(getcwd(working, sizeof working), nullptr);
+  EXPECT_EQ(working, d.root());
   EXPECT_EQ(host.totals_text, "3 Files, 0 Directories, 9 Bytes");
   EXPECT_EQ(host.quit_button_text, "Quit");
   EXPECT_EQ(host.cursor, Cursor::Arrow);
