@@ -41,7 +41,7 @@ run() {
   shift 3
   sync
   line=$(cd "$dir" && KRAX_DRIVES="C=$dir" "$measure" "$@")
-  printf '%s\t%s\t%s\n' "$name" "$tool" "$line" >>"$results"
+  printf 'tmpfs\t%s\t%s\t%s\n' "$name" "$tool" "$line" >>"$results"
 }
 
 # pair CASE REPETITION: the engine with ${ours[@]} in $e and krax with ${theirs[@]} in $k.
@@ -90,45 +90,5 @@ case $lines in
 esac
 run "1M lines" engine "$e" "$engine" list "$selection"
 
-if awk -F'\t' '{ split($3, m, " "); if (m[3] != 0) { print "engine_bench: " $0; bad = 1 } }
-               END { exit !bad }' "$results" >&2; then
-  exit 1
-fi
-
-awk -F'\t' '
-  function median(list, n,   i, j, t, a) {
-    for (i = 1; i <= n; i++) a[i] = list[i]
-    for (i = 2; i <= n; i++)
-      for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  {
-    split($3, m, " ")
-    if (!($1 in seen)) { seen[$1] = 1; order[++keys] = $1 }
-    n = ++count[$1, $2]
-    time[$1, $2, n] = m[1]
-    if (m[2] > peak[$1, $2]) peak[$1, $2] = m[2]
-  }
-  END {
-    printf "| case | engine s | krax s | engine / krax (median) | range | engine MiB | krax MiB |\n"
-    printf "|---|---|---|---|---|---|---|\n"
-    for (i = 1; i <= keys; i++) {
-      key = order[i]
-      n = count[key, "engine"]
-      lo = 1e9; hi = 0
-      for (r = 1; r <= n; r++) {
-        ours[r] = time[key, "engine", r]; theirs[r] = time[key, "krax", r]
-        ratio[r] = theirs[r] > 0 ? ours[r] / theirs[r] : 0
-        if (ratio[r] < lo) lo = ratio[r]
-        if (ratio[r] > hi) hi = ratio[r]
-      }
-      if (count[key, "krax"] == 0) {
-        printf "| %s | %.3f | - | - | - | %.1f | - |\n", key, median(ours, n),
-               peak[key, "engine"] / 1024
-        continue
-      }
-      printf "| %s | %.3f | %.3f | %.2f | %.2f-%.2f | %.1f | %.1f |\n", key, median(ours, n),
-             median(theirs, n), median(ratio, n), lo, hi, peak[key, "engine"] / 1024,
-             peak[key, "krax"] / 1024
-    }
-  }' "$results"
+failed_runs engine_bench "$results" && exit 1
+print_table "$results" engine krax

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,17 +17,7 @@ namespace {
 
 using Box = OptionBox;
 
-std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm when{};
-  when.tm_year = year - 1900;
-  when.tm_mon = month - 1;
-  when.tm_mday = day;
-  when.tm_hour = hour;
-  when.tm_min = minute;
-  when.tm_sec = second;
-  when.tm_isdst = -1;
-  return std::mktime(&when);
-}
+using test::LocalTime;
 
 // C: holds TMP (A.BAK, B.TXT) and A.TMP at its root, the run starting in C:\WORK; D: holds
 // OLD\X.TXT and B.TMP at its root. Every file holds 3 bytes.
