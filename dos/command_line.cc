@@ -13,6 +13,7 @@
 #include "dos/option_letters.h"
 #include "dos/specifications.h"
 #include "dos/text.h"
+#include "platform/deletion/date_bounds.h"
 
 namespace krax {
 
@@ -120,8 +121,8 @@ void ApplyOptionLetters(RunState& state, std::string_view letters) {
 void SetDateLimit(RunState& state, const std::string& parameter) {
   const std::optional<dos::DateTime> day = ReadDate(parameter, state.English);
   if (!day) return;  // refused by pass B
-  if (state.PendingO) state.OlderLimit = OlderLimitOf(*day);
-  if (state.PendingN) state.NewerLimit = NewerLimitOf(*day);
+  if (state.PendingO) state.OlderLimit = deletion::OlderBoundOf(*day);
+  if (state.PendingN) state.NewerLimit = deletion::NewerBoundOf(*day);
 }
 
 }  // namespace
@@ -159,6 +160,11 @@ bool ServeHelpOrEditor(Krax& krax) {
         ShowHelp(krax, "FR");
         return true;
       case 'H':
+        ShowHelp(krax, "EN");
+        return true;
+      case '-':
+        // --help, as Linux users type it; -h is /H already.
+        if (parameter != "--HELP") break;
         ShowHelp(krax, "EN");
         return true;
       case '?':

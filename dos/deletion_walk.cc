@@ -10,6 +10,10 @@
 #include "dos/keys.h"
 #include "dos/questions.h"
 #include "dos/text.h"
+#include "platform/deletion/date_bounds.h"
+#include "platform/deletion/path_line.h"
+#include "platform/deletion/special_attributes.h"
+#include "platform/deletion/zero_fill.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/find_record.h"
 
@@ -19,9 +23,6 @@ namespace {
 
 constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
 constexpr int kLabelChars = 14;  // every result label has this length
-constexpr std::uint64_t kZeroBlockBytes = 1 << 20;
-
-enum ZeroResult { kZeroed = 0, kNotOpened = 1, kWriteFailed = 4, kCloseFailed = 5 };
 
 // The current directory as DOS reports it, kept up to date as the walk goes down and up, so
 // that a deep tree never costs a rebuilding of the path from its root.
@@ -30,12 +31,8 @@ class WalkPath {
   explicit WalkPath(std::string directory) : path_(std::move(directory)) {}
 
   const std::string& directory() const { return path_; }
-  // The path line of an entry: the directory, a `\` unless it already ends in one, the name.
-  std::string Of(std::string_view name) const {
-    std::string line = path_;
-    if (line.empty() || line.back() != '\\') line += '\\';
-    return line.append(name);
-  }
+  // The path line of an entry of the current directory.
+  std::string Of(std::string_view name) const { return deletion::PathLine(path_, name); }
   void Down(std::string_view name) {
     ends_.push_back(path_.size());
     if (path_.empty() || path_.back() != '\\') path_ += '\\';
@@ -59,23 +56,12 @@ void GoToColumnOne(Krax& krax) {
   krax.screen.GotoXY(1, krax.screen.WhereY());
 }
 
-// The packed stamps are compared whole; the day itself is never taken. Unsigned, because from
-// 2044 on the year reaches the top bit, and signed those years would come before 1980.
 bool WithinDateLimits(const RunState& state, std::int32_t stamp) {
-  const auto packed = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
-  if (state.OlderLimit != 0 && packed(stamp) >= packed(state.OlderLimit)) return false;
-  return state.NewerLimit == 0 || packed(stamp) > packed(state.NewerLimit);
+  return deletion::WithinDateBounds(state.OlderLimit, state.NewerLimit, stamp);
 }
 
 bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
   return state.SpecialFiles || (attributes & kSpecialBits) == 0;
-}
-
-// Clears read-only, hidden and system before the erase or the removal, which then decides:
-// the result of the change is not looked at. Without any of them there is nothing to change.
-void ClearSpecialBits(Krax& krax, const dos::FindRecord& entry) {
-  if ((entry.attrib & kSpecialBits) == 0) return;
-  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);
 }
 
 void ReportNotDeleted(Krax& krax) {
@@ -148,8 +134,11 @@ bool Walk::Step(Level& level) {
   const char* mask = level.searching_subdirectories ? "*.*" : level.mask.c_str();
   const std::uint8_t attributes =
       level.searching_subdirectories ? dos::attr::Directory : dos::attr::AllEntries;
-  const dos::Error found = level.started ? krax_.fs.FindNext(level.record)
-                                         : krax_.fs.FindFirst(mask, attributes, level.record);
+  const dos::SearchFor kind = level.searching_subdirectories ? dos::SearchFor::Subdirectories
+                                                              : dos::SearchFor::Entries;
+  const dos::Error found = level.started
+                               ? krax_.fs.FindNext(level.record)
+                               : krax_.fs.FindFirst(mask, attributes, level.record, kind);
   level.started = true;
   if (found == dos::Error::NoMoreFiles && SearchesSubdirectories(level)) {
     level.searching_subdirectories = true;
@@ -202,7 +191,8 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
   bool selected = WithinDateLimits(state, entry.stamp) && TakesAttributes(state, entry.attrib);
   bool zero_fill = state.ZeroFill;
   GoToColumnOne(krax_);
-  if (selected && state.ConfirmEach && !state.ListOnly) {
+  const bool asked = selected && state.ConfirmEach && !state.ListOnly;
+  if (asked) {
     const std::optional<char> answer = Ask(
         krax_,
         path_.Of(entry.name).append(Pick(state, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")),
@@ -219,17 +209,21 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
     CountDeleted(krax_, state.FileCount, entry.size);
     return true;
   }
-  ClearSpecialBits(krax_, entry);
-  int zero_result = kZeroed;
+  // The erase decides; the result of clearing the attributes is not looked at.
+  deletion::ClearSpecialAttributes(krax_.fs, entry);
+  deletion::ZeroFillResult zero_result = deletion::ZeroFillResult::Zeroed;
   if (zero_fill) {
     if (state.Verbose) {
       Say(krax_, Pick(state, " - Zeroing    ", " - Mise à zéro"));
       MoveCursorBack(krax_, kLabelChars);
     }
-    zero_result = ZeroFile(krax_, entry.name);
+    zero_result = deletion::ZeroFile(krax_.fs, entry.name);
   }
-  const bool erased = !dos::Failed(krax_.fs.DeleteFile(entry.name));
-  if (!erased || zero_result != kZeroed) {
+  // After a question, a pause or a change made to the file, its name must still lead to the
+  // file the search found; otherwise nothing came between the search's look and the erase.
+  const bool recheck = asked || state.Paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
+  const bool erased = !dos::Failed(krax_.fs.DeleteFound(entry, recheck));
+  if (!erased || zero_result != deletion::ZeroFillResult::Zeroed) {
     ReportNotDeleted(krax_);
     return true;
   }
@@ -251,7 +245,7 @@ bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
     CountDeleted(krax_, state.DirectoryCount, entry.size);
     return true;
   }
-  ClearSpecialBits(krax_, entry);
+  deletion::ClearSpecialAttributes(krax_.fs, entry);
   if (dos::Failed(krax_.fs.RemoveDirectory(entry.name))) {
     ReportNotDeleted(krax_);
     return true;
@@ -326,22 +320,6 @@ bool Walk::EndLevel() {
 
 RunEnd ScanDirectory(Krax& krax, std::string_view mask) {
   return Walk(krax, mask).Run();
-}
-
-int ZeroFile(Krax& krax, std::string_view name) {
-  dos::File file;
-  if (dos::Failed(krax.fs.OpenForWriting(name, file))) return kNotOpened;
-  if (file.LinkCount() > 1) return kNotOpened;  // the other names share the data
-  std::uint64_t remaining = file.Size();
-  const std::vector<char> zeroes(std::min(remaining, kZeroBlockBytes), 0);
-  int result = kZeroed;
-  while (remaining > 0 && result == kZeroed) {
-    const std::uint64_t chunk = std::min<std::uint64_t>(remaining, zeroes.size());
-    remaining -= chunk;
-    if (dos::Failed(file.Write(zeroes.data(), chunk))) result = kWriteFailed;
-  }
-  if (dos::Failed(file.Close())) result = kCloseFailed;
-  return result;
 }
 
 }  // namespace krax

@@ -8,6 +8,7 @@
 #include "dos/file_spec.h"
 #include "dos/keys.h"
 #include "dos/text.h"
+#include "platform/deletion/drive_directory.h"
 
 namespace krax {
 
@@ -23,7 +24,7 @@ RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_d
   for (char letter = first_drive; letter <= 'Z'; ++letter) {
     const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
     const std::string directory = WithoutTrailingBackslash(spec.directory);
-    if (dos::Failed(ChangeDriveAndDirectory(krax.fs, directory))) continue;
+    if (dos::Failed(deletion::ChangeDriveAndDirectory(krax.fs, directory))) continue;
     if (ScanDirectory(krax, spec.Mask()) == RunEnd::Stopped) return RunEnd::Stopped;
   }
   return RunEnd::Finished;
@@ -33,7 +34,7 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   const FileSpec spec = SplitSpecification(specification);
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
-    if (dos::Failed(ChangeDriveAndDirectory(krax.fs, directory))) {
+    if (dos::Failed(deletion::ChangeDriveAndDirectory(krax.fs, directory))) {
       if (krax.state.Verbose) {
         SayLine(krax, Concat({Pick(krax.state, "Directory ", "Répertoire "), directory,
                               Pick(krax.state, " not found.", " non trouvé.")}));

@@ -2,9 +2,9 @@
 
 namespace console {
 
-// SIGINT (Ctrl+C) and SIGTERM become a request to stop, which the keyboards turn into Esc.
-// Fatal signals restore the terminal, then take their course; their handler runs on a stack of
-// its own, so that a stack overflow is handled too. Installed once per process.
+// SIGINT (Ctrl+C), SIGTERM and SIGPIPE become a request to stop, which the keyboards turn into
+// Esc. Fatal signals restore the terminal, then take their course; their handler runs on a
+// stack of its own, so that a stack overflow is handled too. Installed once per process.
 void InstallSignalHandlers();
 
 bool StopRequested();

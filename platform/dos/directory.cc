@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/dos/host_faults.h"
+
 namespace dos {
 
-std::optional<std::vector<std::string>> ListHostNames(int directory) {
+std::optional<std::vector<std::string>> ListHostNames(int directory,
+                                                      std::vector<std::string>* subdirectories) {
   // A descriptor of its own, so that reading does not move the shared one's position.
   const int own = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return std::nullopt;
@@ -25,10 +28,14 @@ std::optional<std::vector<std::string>> ListHostNames(int directory) {
   while (const dirent* entry = readdir(stream)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     names.emplace_back(entry->d_name);
+    if (subdirectories && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
+      subdirectories->emplace_back(entry->d_name);
+    }
   }
   const bool complete = errno == 0 && InjectedFault(HostCall::List) == 0;
   closedir(stream);
   if (!complete) return std::nullopt;
+  if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end());
   return names;
 }
 
@@ -40,19 +47,19 @@ Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
       retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {}
 
 AliasMap* Directory::Names() {
-  if (!names_ && is_open()) {
-    std::optional<std::vector<std::string>> listing = ListHostNames(descriptor());
-    if (listing) names_ = std::make_unique<AliasMap>(std::move(*listing), retired_);
-  }
+  if (!names_) Reload();
   return names_.get();
 }
 
-bool Directory::Reload() {
-  if (!names_) return Names() != nullptr;
+bool Directory::Reload(std::vector<std::string>* subdirectories) {
   std::optional<std::vector<std::string>> listing =
-      is_open() ? ListHostNames(descriptor()) : std::nullopt;
+      is_open() ? ListHostNames(descriptor(), subdirectories) : std::nullopt;
   if (!listing) return false;
-  names_->Refresh(std::move(*listing));
+  if (names_) {
+    names_->Refresh(std::move(*listing));
+  } else {
+    names_ = std::make_unique<AliasMap>(std::move(*listing), retired_);
+  }
   return true;
 }
 

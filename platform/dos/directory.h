@@ -40,7 +40,8 @@ class Directory {
   // cannot be read.
   AliasMap* Names();
   // Reads the host entries (again) into the map; false when the directory cannot be read.
-  bool Reload();
+  // With `subdirectories`, also the names that may be directories, sorted (see ListHostNames).
+  bool Reload(std::vector<std::string>* subdirectories = nullptr);
   // Takes in the entry `host` this layer has just made: the names are read again and its
   // identity recorded, in place of whatever an earlier entry of that name was seen as.
   void Created(const std::string& host, const EntryId& id);
@@ -84,6 +85,9 @@ class DirectoryRegistry {
 };
 
 // The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> ListHostNames(int directory);
+// With `subdirectories`, also the names of the entries that may be directories, sorted: those
+// the listing shows as directories, or as of no known type.
+std::optional<std::vector<std::string>> ListHostNames(
+    int directory, std::vector<std::string>* subdirectories = nullptr);
 
 }  // namespace dos

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/packed_time.h"
@@ -316,6 +317,86 @@ TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{}));  // now known to be gone
   EXPECT_EQ(fs->CreateFile(alias, file), Error::AccessDenied);
   EXPECT_FALSE(tree.Exists(alias));
+}
+
+TEST_F(FileSystemTest, ASearchForSubdirectoriesLeavesEverythingElseOut) {
+  tree.WriteFile("dir/file.txt");
+  tree.WriteFile("dir/sub/inner.txt");
+  tree.WriteFile("dir/.hidden/inner.txt");
+  tree.MakeLink("dir/link", tree.Path("dir/sub"));
+  Mount("dir");
+  EXPECT_EQ(Find("*.*", attr::Directory),
+            (std::vector<std::string>{".", "..", "FILE.TXT", "LINK", "SUB"}));
+  std::vector<std::string> names;
+  FindRecord record;
+  for (Error error = fs->FindFirst("*.*", attr::Directory, record, SearchFor::Subdirectories);
+       !Failed(error); error = fs->FindNext(record)) {
+    names.push_back(record.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "SUB"}));
+}
+
+// The file a search returned is deleted through the search, as DeleteFile would delete it.
+TEST_F(FileSystemTest, DeletesWhatTheSearchFound) {
+  tree.WriteFile("a.txt");
+  tree.WriteFile("b.txt", "old");
+  tree.WriteFile("c.txt");
+  tree.WriteFile("ro.txt");
+  tree.SetReadOnly("ro.txt", true);
+  tree.MakeDirectory("sub");
+  Mount();
+  FindRecord record;
+  EXPECT_EQ(fs->DeleteFound(record, false), Error::FileNotFound);  // nothing found yet
+  std::vector<std::string> kept;
+  for (Error error = fs->FindFirst("*.*", attr::AllEntries, record); !Failed(error);
+       error = fs->FindNext(record)) {
+    if (record.name == "B.TXT") {
+      // Replaced after the search looked: checked again, the name no longer leads to it.
+      tree.WriteFile("other.txt", "new");
+      ASSERT_EQ(rename(tree.Path("other.txt").c_str(), tree.Path("b.txt").c_str()), 0);
+      EXPECT_EQ(fs->DeleteFound(record, true), Error::FileNotFound);
+      kept.push_back(record.name);
+      continue;
+    }
+    const Error expected =
+        record.name == "A.TXT" || record.name == "C.TXT" ? Error::None : Error::AccessDenied;
+    for (const bool recheck : {false, true}) {
+      EXPECT_EQ(fs->DeleteFound(record, recheck), expected) << record.name << recheck;
+      if (expected == Error::None) break;
+    }
+    if (expected != Error::None) kept.push_back(record.name);
+    EXPECT_EQ(fs->DeleteFound(record, false),
+              expected == Error::None ? Error::FileNotFound : expected);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"B.TXT", "RO.TXT", "SUB"}));
+  EXPECT_EQ(tree.ReadFile("b.txt"), "new");
+  EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{"B.TXT", "RO.TXT"}));
+}
+
+// A program started from krax, or a relative path it opens, must not land inside the tree.
+TEST_F(FileSystemTest, TheProcessWorkingDirectoryNeverMoves) {
+  char before[PATH_MAX];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  const auto unmoved = [&before] {
+    char now[PATH_MAX];
+    return getcwd(now, sizeof now) != nullptr && std::string(now) == before;
+  };
+  tree.WriteFile("dir/sub/file.txt");
+  tree.WriteFile("dir/other.txt");
+  Mount("dir");
+  EXPECT_EQ(Find("*.*", attr::AllEntries),
+            (std::vector<std::string>{".", "..", "OTHER.TXT", "SUB"}));
+  EXPECT_TRUE(unmoved());
+  ASSERT_EQ(fs->EnterSubdirectory("SUB"), Error::None);
+  std::uint8_t attributes = 0;
+  EXPECT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive), Error::None);
+  EXPECT_EQ(fs->DeleteFile("FILE.TXT"), Error::None);
+  EXPECT_TRUE(unmoved());
+  ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);
+  EXPECT_EQ(fs->RemoveDirectory("SUB"), Error::None);
+  EXPECT_EQ(fs->DeleteFile("OTHER.TXT"), Error::None);
+  EXPECT_TRUE(unmoved());
 }
 
 // Attributes kept in user.DOSATTRIB, when the file system takes user extended attributes.
