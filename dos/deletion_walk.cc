@@ -134,11 +134,10 @@ bool Walk::Step(Level& level) {
   const char* mask = level.searching_subdirectories ? "*.*" : level.mask.c_str();
   const std::uint8_t attributes =
       level.searching_subdirectories ? dos::attr::Directory : dos::attr::AllEntries;
-  const dos::SearchFor kind = level.searching_subdirectories ? dos::SearchFor::Subdirectories
-                                                              : dos::SearchFor::Entries;
-  const dos::Error found = level.started
-                               ? krax_.fs.FindNext(level.record)
-                               : krax_.fs.FindFirst(mask, attributes, level.record, kind);
+  const dos::SearchFor kind =
+      level.searching_subdirectories ? dos::SearchFor::Subdirectories : dos::SearchFor::Entries;
+  const dos::Error found = level.started ? krax_.fs.FindNext(level.record)
+                                         : krax_.fs.FindFirst(mask, attributes, level.record, kind);
   level.started = true;
   if (found == dos::Error::NoMoreFiles && SearchesSubdirectories(level)) {
     level.searching_subdirectories = true;
