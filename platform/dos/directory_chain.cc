@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/dos/host_faults.h"
 
 namespace dos {
@@ -68,9 +70,9 @@ Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolut
 }
 
 Error DirectoryChain::Up(Walk& walk) {
-  moved_ = true;
   if (walk.added.empty() && walk.kept == 1) return Error::PathNotFound;  // never above the root
   const std::size_t added = walk.added.size();
+  if (added < 2) reopened_from_ = std::min(reopened_from_, walk.kept - 2 + added);
   Directory& child = walk.Last(frames_);
   Directory& parent = added >= 2   ? *walk.added[added - 2].directory
                       : added == 1 ? *frames_[walk.kept - 1].directory
@@ -95,7 +97,6 @@ Error DirectoryChain::Up(Walk& walk) {
 }
 
 Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_system) {
-  moved_ = true;
   Directory& parent = walk.Last(frames_);
   std::shared_ptr<Directory> child;
   if (const Error error = parent.OpenSubdirectory(index, same_file_system, registry_, child);
@@ -103,6 +104,7 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_syste
     return error;
   }
   if (walk.added.empty() && walk.kept < frames_.size() && frames_[walk.kept].directory == child) {
+    reopened_from_ = std::min(reopened_from_, walk.kept);
     ++walk.kept;  // back down the chain itself
     return Error::None;
   }
@@ -125,12 +127,13 @@ void DirectoryChain::Commit(Walk&& walk) {
 }
 
 void DirectoryChain::LimitDescriptors() {
-  // Naming an entry of the current directory passes no level: nothing was reopened.
-  if (!moved_) return;
-  moved_ = false;
   const std::size_t first_open = frames_.size() > kOpenLevels ? frames_.size() - kOpenLevels : 1;
-  for (std::size_t i = 1; i < first_open; ++i)
+  for (std::size_t i = std::max<std::size_t>(1, std::min(reopened_from_, closed_end_));
+       i < first_open; ++i) {
     frames_[i].directory->Close();
+  }
+  closed_end_ = first_open;
+  reopened_from_ = SIZE_MAX;
 }
 
 }  // namespace dos

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,11 @@ class DirectoryChain {
   std::vector<Frame> frames_;
   std::vector<std::size_t> path_ends_;  // length of path_ up to each frame below the root
   std::string path_;                    // "\DIR\SUB" of the frames below the root
-  bool moved_ = false;  // levels were passed through since descriptors were last limited
+  // The frames [1, closed_end_) were closed when descriptors were last limited; since then
+  // only frames from reopened_from_ on were opened again. So limiting costs what changed,
+  // not the depth.
+  std::size_t closed_end_ = 1;
+  std::size_t reopened_from_ = SIZE_MAX;
   DirectoryRegistry registry_;
 };
 
