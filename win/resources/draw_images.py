@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's images: icons KRAX and TOLVA (32 x 32, 16 colours) and bitmap TOLVA
-(130 x 130, 4 bits per pixel), written as .ico and .bmp files beside this script.
+(130 x 130, 4 bits per pixel), written as .ico and .bmp files beside this script, and the
+KRAX icon as kraxwin.png for the desktop's launchers.
 
 KRAX is a page of text struck out by a red cross; TOLVA is a hopper swallowing two pages and
 letting only shreds out below. Shapes are given on a unit square, so the bitmap is the same
@@ -9,6 +10,7 @@ picture as the icon, only larger. Run it again after changing a shape: python3 d
 import math
 import os
 import struct
+import zlib
 
 # The 16 colours of the standard palette, as (red, green, blue).
 PALETTE = [
@@ -174,9 +176,28 @@ def write_ico(path, pixels):
         out.write(body)
 
 
+def write_png(path, pixels):
+    """The same picture for the desktop's launchers, with a transparent background."""
+    size = len(pixels)
+    raw = b"".join(b"\0" + b"".join(bytes(PALETTE[v]) + b"\xff" if v is not None else b"\0" * 4
+                                     for v in row) for row in pixels)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        out.write(chunk(b"IEND", b""))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    write_ico(os.path.join(here, "KRAX.ico"), render(krax_shapes(), 32, None))
+    krax = render(krax_shapes(), 32, None)
+    write_ico(os.path.join(here, "KRAX.ico"), krax)
+    write_png(os.path.join(here, "kraxwin.png"), krax)
     write_ico(os.path.join(here, "TOLVA.ico"), render(tolva_shapes(), 32, None))
     write_bmp(os.path.join(here, "TOLVA.bmp"), render(tolva_shapes(), 130, SILVER))
 
