@@ -202,10 +202,11 @@ class DialogTest : public QObject {
     QCOMPARE(dialog->ListAdd(50, "[abc]"), 2);
     dialog->ListAddMany(50, {"[ZZ]", "[AAA]"});
     QCOMPARE(dialog->ListInsert(50, 0, "[All]"), 0);
-    const std::vector<std::string> expected = {"[All]", "[-c-]", "[..]", "[AAA]", "[abc]", "[SUB]",
-                                               "[ZZ]"};
+    const std::vector<std::string> expected = {"[All]", "[-c-]", "[..]", "[AAA]",
+                                               "[abc]", "[SUB]", "[ZZ]"};
     std::vector<std::string> lines;
-    for (int i = 0; i < dialog->ListCount(50); ++i) lines.push_back(dialog->ListText(50, i));
+    for (int i = 0; i < dialog->ListCount(50); ++i)
+      lines.push_back(dialog->ListText(50, i));
     QCOMPARE(lines, expected);
     QCOMPARE(dialog->ListAdd(52, "b"), 0);
     QCOMPARE(dialog->ListAdd(52, "a"), 1);
@@ -250,7 +251,8 @@ class DialogTest : public QObject {
 
   void TopIndexScrollsTheList() {
     std::vector<std::string> lines;
-    for (int i = 0; i < 100; ++i) lines.push_back("line " + std::to_string(1000 + i));
+    for (int i = 0; i < 100; ++i)
+      lines.push_back("line " + std::to_string(1000 + i));
     dialog->ListAddMany(52, lines);
     QCOMPARE(dialog->ListTopIndex(52), 0);
     dialog->ListSetTopIndex(52, 40);
@@ -282,9 +284,8 @@ class DialogTest : public QObject {
     RecordingProcedure modal;
     modal.on_command = [](Dialog& d, int id, Notification) { d.EndDialog(id == 20 ? 7 : id); };
     auto press = [](Qt::Key key) {
-      QTimer::singleShot(0, [key] {
-        QTest::keyClick(QApplication::activeModalWidget()->focusWidget(), key);
-      });
+      QTimer::singleShot(
+          0, [key] { QTest::keyClick(QApplication::activeModalWidget()->focusWidget(), key); });
     };
     press(Qt::Key_Escape);
     QCOMPARE(DialogBox(Sample(), dialog.get(), modal), IDCANCEL);

@@ -21,7 +21,8 @@ struct RecordingProcedure : DialogProcedure {
   }
   int Count(int id, Notification code) const {
     int count = 0;
-    for (const auto& command : commands) count += command == std::make_pair(id, code);
+    for (const auto& command : commands)
+      count += command == std::make_pair(id, code);
     return count;
   }
 };
