@@ -130,9 +130,14 @@ void TerminalScreen::PushIntoScrollback() {
 
 void TerminalScreen::MoveTo(Position position) {
   if (terminal_cursor_ == position) return;
-  std::string& address = cursor_addresses_[position.row][position.column];
-  if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
-  out_.Append(address);
+  if (position.row > kRows) {
+    // Below the screen, on a taller terminal: rare enough not to keep.
+    out_.Append(terminfo_.CursorAddress(position.row - 1, position.column - 1));
+  } else {
+    std::string& address = cursor_addresses_[position.row][position.column];
+    if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
+    out_.Append(address);
+  }
   terminal_cursor_ = position;
 }
 
