@@ -126,6 +126,11 @@ bool ServeHelpOrEditor(Krax& krax) {
       case 'H':
         ShowHelp(krax, "EN");
         return true;
+      case '-':
+        // --help, as Linux users type it; -h is /H already.
+        if (parameter != "--HELP") break;
+        ShowHelp(krax, "EN");
+        return true;
       case '?':
         ShowHelp(krax, krax.state.English ? "EN" : "FR");
         return true;
