@@ -37,8 +37,12 @@ std::optional<std::vector<std::string>> ListHostNames(int directory,
   return names;
 }
 
-Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root)
-    : descriptor_(std::move(descriptor)), id_(id), drive_root_(drive_root) {}
+Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
+                     std::shared_ptr<RetiredNames> retired)
+    : descriptor_(std::move(descriptor)),
+      id_(id),
+      drive_root_(drive_root),
+      retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {}
 
 AliasMap* Directory::Names() {
   if (!names_) Reload();
@@ -54,7 +58,7 @@ bool Directory::Reload() {
   if (names_) {
     names_->Refresh(std::move(*listing));
   } else {
-    names_ = std::make_unique<AliasMap>(std::move(*listing));
+    names_ = std::make_unique<AliasMap>(std::move(*listing), retired_);
   }
   return true;
 }
@@ -113,16 +117,19 @@ Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
 
 std::shared_ptr<Directory> DirectoryRegistry::Share(UniqueFd descriptor, const EntryId& id) {
   if (live_.size() >= sweep_at_) {
-    std::erase_if(live_, [](const auto& item) { return item.second.expired(); });
+    std::erase_if(live_, [](const auto& item) {
+      return item.second.directory.expired() && item.second.retired->empty();
+    });
     sweep_at_ = 2 * live_.size() + 64;
   }
-  std::weak_ptr<Directory>& slot = live_[id];
-  if (std::shared_ptr<Directory> directory = slot.lock()) {
+  Slot& slot = live_[id];
+  if (std::shared_ptr<Directory> directory = slot.directory.lock()) {
     if (!directory->is_open()) directory->Reopen(std::move(descriptor));
     return directory;
   }
-  auto directory = std::make_shared<Directory>(std::move(descriptor), id, false);
-  slot = directory;
+  if (!slot.retired) slot.retired = std::make_shared<RetiredNames>();
+  auto directory = std::make_shared<Directory>(std::move(descriptor), id, false, slot.retired);
+  slot.directory = directory;
   return directory;
 }
 

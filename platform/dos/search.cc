@@ -85,7 +85,8 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
 bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap::Entry& entry = directory_->Names()->at(index);
   struct stat status {};
-  if (entry.removed || !MatchesMask(mask_, EntryTemplate(entry.dos)) || !MayBeWanted(entry.host) ||
+  if (entry.removed || entry.dos.empty() || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
+      !MayBeWanted(entry.host) ||
       fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
