@@ -40,6 +40,7 @@ const RetiredNames::Owner* RetiredNames::Find(std::uint64_t dos) const {
 }
 
 bool RetiredNames::RefusesFor(std::string_view dos_name, std::string_view host_name) const {
+  if (owners_.empty()) return false;  // the usual case: no hashing
   const Owner* owner = Find(StableHash(dos_name));
   return owner && owner->host != StableHash(host_name);
 }
