@@ -39,6 +39,13 @@ class KraxInATerminal : public ::testing::Test {
   // Types krax /CV '*.TMP' on the drive at the shell, the command line ending with `rest`.
   void RunConfirmingEachFile(const std::string& rest) { RunKrax("/CV '*.TMP'" + rest); }
 
+  // Answers Y to the question about A.TMP and waits for the one about B.TMP.
+  void AnswerTheFirstQuestion() {
+    ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N")) << Screen();
+    terminal->SendKeys({"y"});
+    ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N")) << Screen();
+  }
+
   std::string Screen() { return Joined(terminal->Rows()); }
 
   static std::string Joined(const std::vector<std::string>& rows) {
@@ -57,9 +64,7 @@ class KraxInATerminal : public ::testing::Test {
 TEST_F(KraxInATerminal, CtrlCAtAQuestionStopsTheRunWithItsTotals) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
   RunConfirmingEachFile("; echo \"exit $?\"");
-  ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N"));
-  terminal->SendKeys({"y"});
-  ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N"));
+  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"C-c"});
   ASSERT_TRUE(terminal->WaitFor("exit 0"));
 
@@ -76,9 +81,7 @@ TEST_F(KraxInATerminal, CtrlCAtAQuestionStopsTheRunWithItsTotals) {
 TEST_F(KraxInATerminal, QuestionsShowOnTheTerminalWhileTheOutputGoesToAPipe) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
   RunConfirmingEachFile(" | sed 's/^/piped: /'");
-  ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N"));
-  terminal->SendKeys({"y"});
-  ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N"));
+  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"n"});
   ASSERT_TRUE(terminal->WaitFor("piped: Deleted : 1 Files - 0 Directories - 5 Bytes."));
 
@@ -115,9 +118,7 @@ TEST_F(KraxInATerminal, TheScreenFitsTerminalsOf24And25Rows) {
 TEST_F(KraxInATerminal, ADumbTerminalGetsPlainLines) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
   RunKrax("/CV '*.TMP'", "TERM=dumb ");
-  ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N")) << Screen();
-  terminal->SendKeys({"y"});
-  ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"n"});
   ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
   const std::string screen = Screen();
