@@ -92,6 +92,27 @@ TEST_F(KraxInATerminal, QuestionsShowOnTheTerminalWhileTheOutputGoesToAPipe) {
   EXPECT_TRUE(drive.Exists("B.TMP"));
 }
 
+// Answers piped in while the screen shows on the terminal: one a line, an empty line for the
+// default answer (N).
+TEST_F(KraxInATerminal, AnswersFromAPipeAreReadByLines) {
+  const struct {
+    const char* answers;
+    bool b_kept;
+  } cases[] = {{"yes |", false}, {"printf 'y\\n\\n' |", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers);
+    drive.WriteFile("A.TMP", "first");
+    drive.WriteFile("B.TMP", "second");
+    ASSERT_NO_FATAL_FAILURE(OpenTerminal());
+    terminal->Type(std::string(c.answers) + " env KRAX_DRIVES='C=" + drive.root() + "' sh -c 'cd " +
+                   drive.root() + " && " + program.path() + " /CV \\*.TMP'; echo end-$((1+1))");
+    terminal->SendKeys({"Enter"});
+    ASSERT_TRUE(terminal->WaitFor("end-2")) << Screen();
+    EXPECT_FALSE(drive.Exists("A.TMP")) << Screen();
+    EXPECT_EQ(drive.Exists("B.TMP"), c.b_kept) << Screen();
+  }
+}
+
 // 80 x 24 is the usual default: the title's empty fifth row is left out there.
 TEST_F(KraxInATerminal, TheScreenFitsTerminalsOf24And25Rows) {
   for (const int rows : {24, 25}) {
