@@ -194,43 +194,5 @@ for place in $places; do
   close_place
 done
 
-if awk -F'\t' '{ split($4, m, " "); if (m[3] != 0) { print "krax_bench: " $0; bad = 1 } }
-               END { exit !bad }' "$results" >&2; then
-  exit 1
-fi
-
-# The table. Ratios are taken per repetition (krax / peer of the same pair).
-awk -F'\t' '
-  function median(list, n,   i, j, t, a) {
-    for (i = 1; i <= n; i++) a[i] = list[i]
-    for (i = 2; i <= n; i++)
-      for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  {
-    split($4, m, " ")
-    key = $1 SUBSEP $2
-    if (!(key in seen)) { seen[key] = 1; order[++keys] = key }
-    n = ++count[key, $3]
-    time[key, $3, n] = m[1]
-    if (m[2] > peak[key, $3]) peak[key, $3] = m[2]
-  }
-  END {
-    printf "| file system | case | krax s | peer s | krax / peer (median) | range | krax MiB | peer MiB |\n"
-    printf "|---|---|---|---|---|---|---|---|\n"
-    for (i = 1; i <= keys; i++) {
-      key = order[i]
-      n = count[key, "krax"]
-      lo = 1e9; hi = 0
-      for (r = 1; r <= n; r++) {
-        ours[r] = time[key, "krax", r]; theirs[r] = time[key, "peer", r]
-        ratio[r] = theirs[r] > 0 ? ours[r] / theirs[r] : 0
-        if (ratio[r] < lo) lo = ratio[r]
-        if (ratio[r] > hi) hi = ratio[r]
-      }
-      split(key, part, SUBSEP)
-      printf "| %s | %s | %.3f | %.3f | %.2f | %.2f-%.2f | %.1f | %.1f |\n", part[1], part[2],
-             median(ours, n), median(theirs, n), median(ratio, n), lo, hi,
-             peak[key, "krax"] / 1024, peak[key, "peer"] / 1024
-    }
-  }' "$results"
+failed_runs krax_bench "$results" && exit 1
+print_table "$results" krax peer

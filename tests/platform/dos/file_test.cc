@@ -67,7 +67,7 @@ TEST(ProgramDirectoryTest, RefusesWhatMayNotBeWritten) {
   EXPECT_EQ(directory->ReplaceFile("DIR.CFG", "x"), Error::AccessDenied);
   EXPECT_EQ(directory->ReplaceFile("LINK.CFG", "x"), Error::AccessDenied);
   EXPECT_EQ(tree.ReadFile("ro.cfg"), "keep");
-  // KRAX.INI and krax.ini are KRAX~1.INI and KRAX~2.INI: the name KRAX.INI maps to neither.
+  // KRAX.INI names the read-only file of that very name, never its case twin krax.ini.
   tree.WriteFile("KRAX.INI", "precious");
   tree.SetReadOnly("KRAX.INI", true);
   tree.WriteFile("krax.ini");
