@@ -321,6 +321,9 @@ TEST_F(KraxTest, WithoutItsOwnDirectoryTheProgramRunsOnTheStartValues) {
   tree.WriteFile("A.TMP");
   WriteDefaults("L");  // would make the run list only, were it read
   test::TempTree io;
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' leak check at exit needs /proc";
+#endif
   const int status = WaitFor(StartInChild(*this, {"*.TMP"}, io.Path("out"), [] {
     return unshare(CLONE_NEWNS) == 0 &&
            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
