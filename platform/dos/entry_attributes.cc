@@ -50,7 +50,7 @@ std::uint8_t Compose(const std::string& name, mode_t mode, const StoredValue& st
   std::uint8_t bits =
       stored.attributes ? stored.attributes->bits & kStoredBits : DefaultStored(mode);
   if (S_ISDIR(mode)) bits |= attr::Directory;
-  if (!S_ISLNK(mode) && !(mode & S_IWUSR)) bits |= attr::ReadOnly;
+  if (IsReadOnly(mode)) bits |= attr::ReadOnly;
   if (name.starts_with('.')) bits |= attr::Hidden;
   return bits;
 }
