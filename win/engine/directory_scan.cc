@@ -122,12 +122,13 @@ ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_v
 ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::string& line,
                      bool asked) {
   Engine& engine = level.engine;
-  // Attributes cleared are not restored if the erase fails.
+  // SETFATTR. Attributes cleared are not restored if the erase fails.
   if (dos::Failed(deletion::ClearSpecialAttributes(engine.fs, entry))) {
     engine.host.ShowMessage(message::kSetFileAttributes, MessageStyle::Error);
   }
   const bool zero_fill = engine.host.IsChecked(OptionBox::FillWithZeroes);
-  // The erase goes ahead even when the zero fill failed; the file is then reported not deleted.
+  // RAZFICHIER. The erase goes ahead even when the zero fill failed; the file is then reported
+  // not deleted.
   const bool zeroed =
       !zero_fill || deletion::ZeroFile(engine.fs, entry.name) == deletion::ZeroFillResult::Zeroed;
   // After a question or a change made to the file, its name must still lead to the file the
