@@ -49,10 +49,12 @@ AliasMap* Directory::Names() {
   return names_.get();
 }
 
-bool Directory::Reload(std::vector<std::string>* subdirectories) {
+bool Directory::Reload() {
+  std::vector<std::string> subdirectories;
   std::optional<std::vector<std::string>> listing =
-      is_open() ? ListHostNames(descriptor(), subdirectories) : std::nullopt;
+      is_open() ? ListHostNames(descriptor(), &subdirectories) : std::nullopt;
   if (!listing) return false;
+  subdirectories_ = std::move(subdirectories);
   if (names_) {
     names_->Refresh(std::move(*listing));
   } else {

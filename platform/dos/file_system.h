@@ -55,7 +55,8 @@ class FileSystem {
 
   // Find first / find next in the current directory (or the mask's own directory), with DOS's
   // wildcard and attribute rules. Error::NoMoreFiles at the end. SearchFor::Subdirectories
-  // leaves out every entry but the subdirectories (and "." and "..").
+  // leaves out every entry but the subdirectories (and "." and ".."), and takes them from the
+  // directory's last reading when there was one (see search.h).
   Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
                   SearchFor wanted = SearchFor::Entries);
   Error FindNext(FindRecord& record);
