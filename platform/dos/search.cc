@@ -9,6 +9,7 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/host_faults.h"
 #include "platform/dos/packed_time.h"
 
 namespace dos {
@@ -86,7 +87,7 @@ bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap::Entry& entry = directory_->Names()->at(index);
   struct stat status {};
   if (entry.removed || entry.dos.empty() || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
-      !MayBeWanted(entry.host) ||
+      !MayBeWanted(entry.host) || InjectedFault(HostCall::Stat, entry.host) != 0 ||
       fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
