@@ -136,14 +136,15 @@ void TerminalScreen::PushIntoScrollback() {
 
 void TerminalScreen::MoveTo(Position position) {
   if (terminal_cursor_ == position) return;
-  terminal_cursor_ = position;
-  // Rows below the screen's are only visited to leave the screen, so they are not kept.
   if (position.row > kRows) {
-    return out_.Append(terminfo_.CursorAddress(position.row - 1, position.column - 1));
+    // Below the screen, on a taller terminal: rare enough not to keep.
+    out_.Append(terminfo_.CursorAddress(position.row - 1, position.column - 1));
+  } else {
+    std::string& address = cursor_addresses_[position.row][position.column];
+    if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
+    out_.Append(address);
   }
-  std::string& address = cursor_addresses_[position.row][position.column];
-  if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
-  out_.Append(address);
+  terminal_cursor_ = position;
 }
 
 void TerminalScreen::SetIntensity(Intensity intensity) {

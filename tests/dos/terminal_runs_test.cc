@@ -60,13 +60,19 @@ class KraxInATerminal : public ::testing::Test {
   std::unique_ptr<test::TmuxSession> terminal;
 };
 
-// Ctrl+C ends the run as Esc does: stop message, totals, exit code 0, nothing more deleted.
+// Ctrl+C stops the run as Esc does: stop message, totals, nothing more deleted; then krax ends
+// by SIGINT, so that the shell stops the rest of the command line, as a loop of krax calls
+// must stop at the first Ctrl+C.
 TEST_F(KraxInATerminal, CtrlCAtAQuestionStopsTheRunWithItsTotals) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
-  RunConfirmingEachFile("; echo \"exit $?\"");
+  RunConfirmingEachFile("; echo \"went on\"");
   ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"C-c"});
-  ASSERT_TRUE(terminal->WaitFor("exit 0"));
+  ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
+  ASSERT_TRUE(terminal->WaitFor("\nshell>")) << Screen();
+  terminal->Type("echo \"status $?\"\n");
+  ASSERT_TRUE(terminal->WaitFor("status 130")) << Screen();
+  EXPECT_EQ(Screen().find("went on"), std::string::npos);
 
   const std::string screen = Screen();
   EXPECT_NE(screen.find("C:\\A.TMP - 5 - Deleted"), std::string::npos) << screen;
