@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kraxwin {
+
+// The order and separator of dates in the international settings.
+struct DateOrder {
+  bool english = true;  // month first; day first when false
+  char separator = '.';
+};
+
+// Today's date text for the date field: two-digit month and day, the year modulo 100 without
+// a leading zero (2005 gives 5), in the given order: 03.05.5, 05/03/92.
+std::string DateText(int year, int month, int day, const DateOrder& order);
+
+// The check made when the user leaves the date field: the month and day at positions 1 and 4
+// (by the order), read as numbers, must lie in 1-12 and 1-31. Neither the separators nor
+// the year are examined.
+bool IsDateAcceptable(std::string_view text, bool english);
+
+}  // namespace kraxwin
