@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QString>
+#include <QValidator>
+#include <functional>
+
+class QLineEdit;
+
+namespace win {
+
+// The text a control shows for a template text: `&` marks the next letter, `&&` is a plain
+// ampersand. Mnemonic(): that letter in upper case, or a null character.
+QString WithoutMnemonic(const QString& text);
+QChar Mnemonic(const QString& text);
+
+// An automatic radio button in a group of its own: a click checks it, a second click leaves
+// it checked.
+class StickyRadioButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override;
+};
+
+// A button its dialog draws: every paint asks `draw` for the whole button; nothing else is
+// drawn, so a press shows no look of its own.
+class OwnerDrawButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  using Draw = std::function<void(QPainter&, const QRect&)>;
+  OwnerDrawButton(Draw draw, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Draw draw_;
+};
+
+// What an edit accepts as typed: letters turned to upper case, and, without automatic
+// scrolling, no more text than the field shows.
+class EditRules : public QValidator {
+  Q_OBJECT
+ public:
+  EditRules(QLineEdit* edit, bool upper_case, bool fit_width);
+  State validate(QString& input, int& position) const override;
+
+ private:
+  QLineEdit* edit_;
+  bool upper_case_;
+  bool fit_width_;
+};
+
+}  // namespace win

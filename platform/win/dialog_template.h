@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace win {
+
+// Window and dialog styles of the template header, with their Windows values, so that a
+// template reads as it was written and an embedding can edit its header.
+namespace style {
+inline constexpr std::uint32_t Popup = 0x80000000;
+inline constexpr std::uint32_t Child = 0x40000000;
+inline constexpr std::uint32_t Minimize = 0x20000000;
+inline constexpr std::uint32_t Visible = 0x10000000;
+inline constexpr std::uint32_t Disabled = 0x08000000;
+inline constexpr std::uint32_t ClipSiblings = 0x04000000;
+inline constexpr std::uint32_t Maximize = 0x01000000;
+inline constexpr std::uint32_t Caption = 0x00C00000;
+inline constexpr std::uint32_t Border = 0x00800000;
+inline constexpr std::uint32_t DialogFrame = 0x00400000;
+inline constexpr std::uint32_t SystemMenu = 0x00080000;
+inline constexpr std::uint32_t ThickFrame = 0x00040000;
+inline constexpr std::uint32_t MinimizeBox = 0x00020000;
+inline constexpr std::uint32_t ModalFrame = 0x00000080;
+inline constexpr std::uint32_t SetFont = 0x00000040;
+}  // namespace style
+
+enum class ControlKind {
+  PushButton,
+  DefaultPushButton,
+  CheckBox,     // automatic: a click toggles it
+  RadioButton,  // automatic, in a group of its own: a click checks it
+  Edit,
+  ListBox,
+  Static,
+  OwnerDrawButton,
+};
+
+enum class Align { Left, Center, Right };
+
+// One control of a dialog template. Positions and sizes are in dialog units; the text may
+// carry a `&` before its mnemonic letter (`&&` for a plain ampersand).
+struct ControlTemplate {
+  int id = -1;
+  ControlKind kind = ControlKind::Static;
+  std::string text;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool tab_stop = false;
+  bool disabled = false;
+  // Edits.
+  bool auto_horizontal_scroll = true;  // off: the text cannot grow beyond the field's width
+  bool upper_case = false;             // typed letters are converted to upper case
+  // List boxes.
+  bool sorted = false;
+  bool notify = false;  // selection changes and double clicks are reported
+  bool multiple_selection = false;
+  bool vertical_scroll = true;
+  // Static texts.
+  Align align = Align::Left;
+};
+
+// A dialog template: header and controls in template order, which is also the tab order of
+// the controls marked as tab stops.
+struct DialogTemplate {
+  std::string name;
+  std::uint32_t style = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string caption;
+  int font_points = 0;  // 0: the system font
+  std::string font_name;
+  std::vector<ControlTemplate> controls;
+};
+
+}  // namespace win

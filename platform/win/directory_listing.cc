@@ -1,0 +1,99 @@
+#include "platform/win/directory_listing.h"
+
+#include <cctype>
+#include <vector>
+
+#include "platform/dos/drive_table.h"
+#include "platform/dos/file_system.h"
+#include "platform/win/dialog.h"
+
+namespace win {
+namespace {
+
+constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+
+// Splits "C:\DIR\*.*" into the directory to enter ("C:\DIR", "C:", "\" or empty) and the
+// name pattern ("*.*" when none is given).
+std::pair<std::string, std::string> SplitPattern(std::string_view pattern) {
+  const std::size_t cut = pattern.find_last_of("\\:");
+  if (cut == std::string_view::npos) {
+    return {"", pattern.empty() ? "*.*" : std::string(pattern)};
+  }
+  std::string directory(pattern.substr(0, cut + 1));
+  std::string name(pattern.substr(cut + 1));
+  const bool root = directory == "\\" || (directory.size() == 3 && directory[1] == ':');
+  if (directory.back() == '\\' && !root) directory.pop_back();
+  return {directory, name.empty() ? "*.*" : name};
+}
+
+bool Enter(dos::FileSystem& file_system, const std::string& directory) {
+  const bool has_drive = directory.size() >= 2 && directory[1] == ':';
+  const int drive = has_drive ? std::toupper(static_cast<unsigned char>(directory[0])) - 'A'
+                              : file_system.CurrentDrive();
+  if (!file_system.DriveExists(drive)) return false;
+  const bool drive_only = has_drive && directory.size() == 2;
+  if (!directory.empty() && !drive_only && dos::Failed(file_system.ChangeDirectory(directory))) {
+    return false;
+  }
+  file_system.SelectDrive(drive);
+  return true;
+}
+
+std::vector<std::string> Entries(dos::FileSystem& file_system, const std::string& name,
+                                 std::uint16_t mask) {
+  std::vector<std::string> entries;
+  const bool files = !(mask & ddl::Exclusive);
+  const bool directories = mask & ddl::Directory;
+  if (files || directories) {
+    const std::uint8_t search = static_cast<std::uint8_t>((mask & (ddl::Hidden | ddl::System)) |
+                                                          (directories ? dos::attr::Directory : 0));
+    dos::FindRecord record;
+    for (dos::Error error = file_system.FindFirst(name, search, record); !dos::Failed(error);
+         error = file_system.FindNext(record)) {
+      if (record.attrib & dos::attr::Directory) {
+        if (directories && record.name != ".") entries.push_back("[" + record.name + "]");
+      } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
+        entries.push_back(record.name);
+      }
+    }
+  }
+  if (mask & ddl::Drives) {
+    for (int drive = 0; drive < dos::kDriveCount; ++drive) {
+      if (file_system.DriveExists(drive))
+        entries.push_back(std::string("[-") + char('a' + drive) + "-]");
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+bool DlgDirList(Dialog& dialog, dos::FileSystem& file_system, std::string_view pattern, int list_id,
+                int path_id, std::uint16_t mask) {
+  const auto [directory, name] = SplitPattern(pattern);
+  if (!Enter(file_system, directory)) return false;
+  dialog.ListReset(list_id);
+  dialog.ListAddMany(list_id, Entries(file_system, name, mask));
+  if (path_id != 0) dialog.SetItemText(path_id, file_system.CurrentDirectory());
+  return true;
+}
+
+bool DlgDirSelect(const Dialog& dialog, int list_id, std::string& answer) {
+  answer.clear();
+  const std::vector<int> selected = dialog.ListSelectedItems(list_id);
+  if (selected.empty()) return false;
+  const std::string line = dialog.ListText(list_id, selected.front());
+  if (line.size() < 3 || line.front() != '[' || line.back() != ']') {
+    answer = line;
+    return false;
+  }
+  if (line.size() == 5 && line[1] == '-' && line[3] == '-') {
+    answer =
+        std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(line[2])))) + ":";
+  } else {
+    answer = line.substr(1, line.size() - 2) + "\\";
+  }
+  return true;
+}
+
+}  // namespace win
