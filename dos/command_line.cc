@@ -9,6 +9,7 @@
 #include "dos/option_letters.h"
 #include "dos/specifications.h"
 #include "dos/text.h"
+#include "platform/deletion/date_bounds.h"
 
 namespace krax {
 
@@ -84,8 +85,8 @@ void ApplyOptionLetters(RunState& state, std::string_view letters) {
 void SetDateLimit(RunState& state, const std::string& parameter) {
   const std::optional<dos::DateTime> day = ReadDate(parameter, state.English);
   if (!day) return;  // refused by pass B
-  if (state.PendingO) state.OlderLimit = OlderLimitOf(*day);
-  if (state.PendingN) state.NewerLimit = NewerLimitOf(*day);
+  if (state.PendingO) state.OlderLimit = deletion::OlderBoundOf(*day);
+  if (state.PendingN) state.NewerLimit = deletion::NewerBoundOf(*day);
 }
 
 }  // namespace

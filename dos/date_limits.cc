@@ -46,16 +46,4 @@ std::optional<dos::DateTime> ReadDate(std::string_view parameter, bool english) 
                        static_cast<std::uint16_t>(day)};
 }
 
-std::int32_t OlderLimitOf(dos::DateTime day) {
-  day.hour = day.minute = day.second = 0;
-  return dos::PackDateTime(day);
-}
-
-std::int32_t NewerLimitOf(dos::DateTime day) {
-  day.hour = 23;
-  day.minute = 59;
-  day.second = 59;
-  return dos::PackDateTime(day);
-}
-
 }  // namespace krax

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -12,10 +11,5 @@ namespace krax {
 // DDMMYYYY in French. Empty when the date is refused: wrong length, day outside 1-31, month
 // outside 1-12, or a year that the packed DOS date cannot hold (1980-2107).
 std::optional<dos::DateTime> ReadDate(std::string_view parameter, bool english);
-
-// The O limit: files stamped before the day's 00:00:00 are taken.
-std::int32_t OlderLimitOf(dos::DateTime day);
-// The N limit: files stamped after the day's 23:59:59 (stored as 23:59:58) are taken.
-std::int32_t NewerLimitOf(dos::DateTime day);
 
 }  // namespace krax

@@ -1,13 +1,15 @@
 #include "dos/deletion_walk.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "dos/console_output.h"
 #include "dos/keys.h"
 #include "dos/questions.h"
 #include "dos/text.h"
+#include "platform/deletion/date_bounds.h"
+#include "platform/deletion/path_line.h"
+#include "platform/deletion/special_attributes.h"
+#include "platform/deletion/zero_fill.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/find_record.h"
 
@@ -17,15 +19,9 @@ namespace {
 
 constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
 constexpr int kLabelChars = 14;  // every result label has this length
-constexpr std::uint64_t kZeroBlockBytes = 1 << 20;
 
-enum ZeroResult { kZeroed = 0, kNotOpened = 1, kWriteFailed = 4, kCloseFailed = 5 };
-
-// The current directory as DOS reports it, a `\` unless it already ends in one, and the name.
 std::string EntryPath(Krax& krax, std::string_view name) {
-  std::string path = krax.fs.CurrentDirectory();
-  if (path.empty() || path.back() != '\\') path += '\\';
-  return path.append(name);
+  return deletion::PathLine(krax.fs.CurrentDirectory(), name);
 }
 
 bool IsDotEntry(const std::string& name) {
@@ -40,23 +36,12 @@ void PollForEsc(Krax& krax) {
   if (krax.keyboard.KeyWaiting() && ReadWholeKey(krax.keyboard) == console::kEsc) StopRun(krax);
 }
 
-// The packed stamps are compared whole; the day itself is never taken. Unsigned, because from
-// 2044 on the year reaches the top bit, and signed those years would come before 1980.
 bool WithinDateLimits(const RunState& state, std::int32_t stamp) {
-  const auto packed = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
-  if (state.OlderLimit != 0 && packed(stamp) >= packed(state.OlderLimit)) return false;
-  return state.NewerLimit == 0 || packed(stamp) > packed(state.NewerLimit);
+  return deletion::WithinDateBounds(state.OlderLimit, state.NewerLimit, stamp);
 }
 
 bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
   return state.SpecialFiles || (attributes & kSpecialBits) == 0;
-}
-
-// Clears read-only, hidden and system before the erase or the removal, which then decides:
-// the result of the change is not looked at. Without any of them there is nothing to change.
-void ClearSpecialBits(Krax& krax, const dos::FindRecord& entry) {
-  if ((entry.attrib & kSpecialBits) == 0) return;
-  krax.fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);
 }
 
 void ReportNotDeleted(Krax& krax) {
@@ -126,17 +111,18 @@ void HandleFile(Krax& krax, const dos::FindRecord& entry) {
 
   const std::string line = EntryPath(krax, entry.name) + " - " + std::to_string(entry.size);
   if (StartResultLine(krax, line)) return CountDeleted(krax, state.FileCount, entry.size);
-  ClearSpecialBits(krax, entry);
-  int zero_result = kZeroed;
+  // The erase decides; the result of clearing the attributes is not looked at.
+  deletion::ClearSpecialAttributes(krax.fs, entry);
+  deletion::ZeroFillResult zero_result = deletion::ZeroFillResult::Zeroed;
   if (zero_fill) {
     if (state.Verbose) {
       Say(krax, Pick(state, " - Zeroing    ", " - Mise à zéro"));
       MoveCursorBack(krax, kLabelChars);
     }
-    zero_result = ZeroFile(krax, entry.name);
+    zero_result = deletion::ZeroFile(krax.fs, entry.name);
   }
   const bool erased = !dos::Failed(krax.fs.DeleteFile(entry.name));
-  if (!erased || zero_result != kZeroed) return ReportNotDeleted(krax);
+  if (!erased || zero_result != deletion::ZeroFillResult::Zeroed) return ReportNotDeleted(krax);
   CountDeleted(krax, state.FileCount, entry.size);
   if (state.Verbose) {
     SayLine(krax, zero_fill ? Pick(state, " - Erased     ", " - Effacé     ")
@@ -151,7 +137,7 @@ void RemoveEmptiedDirectory(Krax& krax, const dos::FindRecord& entry) {
   if (StartResultLine(krax, EntryPath(krax, entry.name))) {
     return CountDeleted(krax, state.DirectoryCount, entry.size);
   }
-  ClearSpecialBits(krax, entry);
+  deletion::ClearSpecialAttributes(krax.fs, entry);
   if (dos::Failed(krax.fs.RemoveDirectory(entry.name))) return ReportNotDeleted(krax);
   CountDeleted(krax, state.DirectoryCount, entry.size);
   if (state.Verbose) SayLine(krax, Pick(state, " - Deleted    ", " - Détruit    "));
@@ -208,22 +194,6 @@ void ScanDirectory(Krax& krax, std::string_view mask) {
   }
   const RunState& state = krax.state;
   if (state.Recursive && !state.FirstLevelOnly && mask != "*.*") SearchSubdirectories(krax, mask);
-}
-
-int ZeroFile(Krax& krax, std::string_view name) {
-  dos::File file;
-  if (dos::Failed(krax.fs.OpenForWriting(name, file))) return kNotOpened;
-  if (file.LinkCount() > 1) return kNotOpened;  // the other names share the data
-  std::uint64_t remaining = file.Size();
-  const std::vector<char> zeroes(std::min(remaining, kZeroBlockBytes), 0);
-  int result = kZeroed;
-  while (remaining > 0 && result == kZeroed) {
-    const std::uint64_t chunk = std::min<std::uint64_t>(remaining, zeroes.size());
-    remaining -= chunk;
-    if (dos::Failed(file.Write(zeroes.data(), chunk))) result = kWriteFailed;
-  }
-  if (dos::Failed(file.Close())) result = kCloseFailed;
-  return result;
 }
 
 }  // namespace krax

@@ -12,10 +12,4 @@ namespace krax {
 // mask is "*.*"). Returns in the directory it started in. Esc stops the run.
 void ScanDirectory(Krax& krax, std::string_view mask);
 
-// Overwrites the whole file with zero bytes in place and makes the data reach the device.
-// Returns 0 on success; 1 when the file cannot be opened or must not be written (a symbolic
-// link, not a regular file, or data shared with other names), 4 when a write fails, 5 when the
-// flush or the close fails.
-int ZeroFile(Krax& krax, std::string_view name);
-
 }  // namespace krax

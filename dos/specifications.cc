@@ -7,6 +7,7 @@
 #include "dos/directories.h"
 #include "dos/file_spec.h"
 #include "dos/text.h"
+#include "platform/deletion/drive_directory.h"
 
 namespace krax {
 
@@ -22,7 +23,7 @@ void WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_dri
   for (char letter = first_drive; letter <= 'Z'; ++letter) {
     const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
     const std::string directory = WithoutTrailingBackslash(spec.directory);
-    if (dos::Failed(ChangeDriveAndDirectory(krax.fs, directory))) continue;
+    if (dos::Failed(deletion::ChangeDriveAndDirectory(krax.fs, directory))) continue;
     ScanDirectory(krax, spec.Mask());
   }
 }
@@ -31,7 +32,7 @@ void WalkOnce(Krax& krax, std::string_view specification) {
   const FileSpec spec = SplitSpecification(specification);
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
-    if (dos::Failed(ChangeDriveAndDirectory(krax.fs, directory))) {
+    if (dos::Failed(deletion::ChangeDriveAndDirectory(krax.fs, directory))) {
       if (krax.state.Verbose) {
         SayLine(krax, Concat({Pick(krax.state, "Directory ", "Répertoire "), directory,
                               Pick(krax.state, " not found.", " non trouvé.")}));

@@ -49,6 +49,34 @@ Error File::Write(const void* data, std::size_t bytes) {
   return Error::None;
 }
 
+Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
+  if (!IsOpen()) return Error::InvalidHandle;
+  const char* next = static_cast<const char*>(data);
+  while (bytes > 0) {
+    const ssize_t written = pwrite(descriptor_, next, bytes, off_t(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return Error::WriteFault;
+    next += written;
+    bytes -= std::size_t(written);
+    offset += std::uint64_t(written);
+  }
+  return Error::None;
+}
+
+bool File::NextDataExtent(std::uint64_t from, std::uint64_t& start, std::uint64_t& end) const {
+  const off_t data = lseek(descriptor_, off_t(from), SEEK_DATA);
+  if (data < 0 && errno == ENXIO) return false;  // a hole up to the end, or past the end
+  if (data < 0) {
+    start = from;
+    end = Size();
+    return start < end;
+  }
+  const off_t hole = lseek(descriptor_, data, SEEK_HOLE);
+  start = std::uint64_t(data);
+  end = hole < 0 ? Size() : std::uint64_t(hole);
+  return start < end;
+}
+
 Error File::Read(void* data, std::size_t bytes, std::size_t& read_bytes) {
   read_bytes = 0;
   if (!IsOpen()) return Error::InvalidHandle;

@@ -28,6 +28,11 @@ class File {
 
   // Writes `bytes` bytes at the current position.
   Error Write(const void* data, std::size_t bytes);
+  // Writes `bytes` bytes at `offset`; the current position stays where it is.
+  Error WriteAt(const void* data, std::size_t bytes, std::uint64_t offset);
+  // The first extent of allocated data at or after `from`, as [start, end); false when only a
+  // hole follows. Where the file system cannot tell, the rest of the file counts as data.
+  bool NextDataExtent(std::uint64_t from, std::uint64_t& start, std::uint64_t& end) const;
   // Reads at most `bytes` bytes at the current position; `read` is 0 at the end of the file.
   Error Read(void* data, std::size_t bytes, std::size_t& read);
   // Flushes written data to the device, then closes. Error::WriteFault when either fails.

@@ -50,15 +50,5 @@ TEST(ReadDate, FieldsOrderYearsAndBounds) {
   }
 }
 
-TEST(DateLimits, OlderAtMidnightNewerAtTheDaysLastStamp) {
-  const dos::DateTime day{1991, 12, 31};
-  EXPECT_EQ(OlderLimitOf(day), dos::PackDateTime({1991, 12, 31, 0, 0, 0}));
-  EXPECT_EQ(NewerLimitOf(day), dos::PackDateTime({1991, 12, 31, 23, 59, 58}));
-  // (1991 - 1980) * 512 + 12 * 32 + 31 in the high word; 23:59:58 in the low one.
-  EXPECT_EQ(NewerLimitOf(day), (5632 + 384 + 31) * 65536 + 23 * 2048 + 59 * 32 + 29);
-  // Years past 2043 set the sign bit: the limits stay whole signed numbers.
-  EXPECT_LT(OlderLimitOf({2100, 1, 1}), 0);
-}
-
 }  // namespace
 }  // namespace krax

@@ -1,7 +1,6 @@
-// The zero fill, the file question and the title screen, in process on a temporary drive.
+// The file question and the title screen, in process on a temporary drive.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "dos/console_output.h"
@@ -31,30 +30,6 @@ class KraxInProcessTest : public ::testing::Test {
   console::Screen screen_;
   console::ScriptedKeyboard keyboard_;
 };
-
-TEST_F(KraxInProcessTest, ZeroFileOverwritesTheWholeFileInPlace) {
-  const std::size_t size = 3 * 1024 * 1024 + 5;  // several blocks and a part of one
-  tree_.WriteFile("BIG.DAT", std::string(size, 'x'));
-  tree_.WriteFile("EMPTY.DAT");
-  Krax krax = MakeKrax(keyboard_);
-  EXPECT_EQ(ZeroFile(krax, "BIG.DAT"), 0);
-  EXPECT_EQ(tree_.ReadFile("BIG.DAT"), std::string(size, '\0'));
-  EXPECT_EQ(ZeroFile(krax, "EMPTY.DAT"), 0);
-  EXPECT_EQ(ZeroFile(krax, "NONE.DAT"), 1);
-}
-
-TEST_F(KraxInProcessTest, ZeroFileRefusesLinksAndSharedData) {
-  test::TempTree outside;
-  outside.WriteFile("TARGET.TXT", "data");
-  tree_.MakeLink("LINK.TXT", outside.Path("TARGET.TXT"));
-  std::filesystem::create_hard_link(outside.Path("TARGET.TXT"), tree_.Path("HARD.TXT"));
-  tree_.MakeDirectory("DIR");
-  Krax krax = MakeKrax(keyboard_);
-  for (const char* name : {"LINK.TXT", "HARD.TXT", "DIR"}) {
-    EXPECT_EQ(ZeroFile(krax, name), 1) << name;
-  }
-  EXPECT_EQ(outside.ReadFile("TARGET.TXT"), "data");
-}
 
 // An extended key arrives as 0 and its scan code; End's scan code is an O, which must not be
 // taken for a yes.

@@ -1,0 +1,16 @@
+#include "platform/deletion/special_attributes.h"
+
+#include "platform/dos/attributes.h"
+
+namespace deletion {
+
+namespace {
+constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+}  // namespace
+
+dos::Error ClearSpecialAttributes(dos::FileSystem& fs, const dos::FindRecord& entry) {
+  if ((entry.attrib & kSpecialBits) == 0) return dos::Error::None;
+  return fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);
+}
+
+}  // namespace deletion

@@ -1,0 +1,78 @@
+#include "platform/deletion/zero_fill.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tests/support/temp_tree.h"
+
+namespace deletion {
+namespace {
+
+class ZeroFillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
+    ASSERT_TRUE(fs_) << error;
+  }
+
+  test::TempTree tree_;
+  std::unique_ptr<dos::FileSystem> fs_;
+};
+
+TEST_F(ZeroFillTest, OverwritesTheWholeFileInPlace) {
+  const std::size_t size = 3 * 1024 * 1024 + 5;  // several blocks and a part of one
+  tree_.WriteFile("BIG.DAT", std::string(size, 'x'));
+  tree_.WriteFile("EMPTY.DAT");
+  EXPECT_EQ(ZeroFile(*fs_, "BIG.DAT"), ZeroFillResult::Zeroed);
+  EXPECT_EQ(tree_.ReadFile("BIG.DAT"), std::string(size, '\0'));
+  EXPECT_EQ(ZeroFile(*fs_, "EMPTY.DAT"), ZeroFillResult::Zeroed);
+  EXPECT_EQ(ZeroFile(*fs_, "NONE.DAT"), ZeroFillResult::NotOpened);
+}
+
+// Holes already read as zeroes: only the written extents are overwritten, and the file takes
+// no more room on the disk than it did.
+TEST_F(ZeroFillTest, ASparseFileKeepsItsHoles) {
+  constexpr off_t kSize = 64 << 20;
+  constexpr off_t kSecondExtent = 40 << 20;
+  const std::string data(8192, 'x');
+  const std::string host = tree_.Path("SPARSE.DAT");
+  {
+    std::ofstream file(host, std::ios::binary);
+    file.write(data.data(), std::streamsize(data.size()));
+    file.seekp(kSecondExtent);
+    file.write(data.data(), std::streamsize(data.size()));
+  }
+  ASSERT_EQ(truncate(host.c_str(), kSize), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(host.c_str(), &before), 0);
+
+  EXPECT_EQ(ZeroFile(*fs_, "SPARSE.DAT"), ZeroFillResult::Zeroed);
+  struct stat after {};
+  ASSERT_EQ(stat(host.c_str(), &after), 0);
+  EXPECT_EQ(after.st_size, kSize);
+  EXPECT_LE(after.st_blocks, before.st_blocks);
+  const std::string content = tree_.ReadFile("SPARSE.DAT");
+  EXPECT_EQ(content.find_first_not_of('\0'), std::string::npos);
+}
+
+TEST_F(ZeroFillTest, RefusesLinksAndSharedData) {
+  test::TempTree outside;
+  outside.WriteFile("TARGET.TXT", "data");
+  tree_.MakeLink("LINK.TXT", outside.Path("TARGET.TXT"));
+  std::filesystem::create_hard_link(outside.Path("TARGET.TXT"), tree_.Path("HARD.TXT"));
+  tree_.MakeDirectory("DIR");
+  for (const char* name : {"LINK.TXT", "HARD.TXT", "DIR"}) {
+    EXPECT_EQ(ZeroFile(*fs_, name), ZeroFillResult::NotOpened) << name;
+  }
+  EXPECT_EQ(outside.ReadFile("TARGET.TXT"), "data");
+}
+
+}  // namespace
+}  // namespace deletion
