@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace kraxwin {
 
@@ -14,10 +13,5 @@ struct DateOrder {
 // Today's date text for the date field: two-digit month and day, the year modulo 100 without
 // a leading zero (2005 gives 5), in the given order: 03.05.5, 05/03/92.
 std::string DateText(int year, int month, int day, const DateOrder& order);
-
-// The check made when the user leaves the date field: the month and day at positions 1 and 4
-// (by the order), read as numbers, must lie in 1-12 and 1-31. Neither the separators nor
-// the year are examined.
-bool IsDateAcceptable(std::string_view text, bool english);
 
 }  // namespace kraxwin
