@@ -7,7 +7,7 @@ namespace kraxwin {
 // The order and separator of dates in the international settings.
 struct DateOrder {
   bool english = true;  // month first; day first when false
-  char separator = '.';
+  std::string separator = ".";  // at most one character, possibly none
 };
 
 // Today's date text for the date field: two-digit month and day, the year modulo 100 without
