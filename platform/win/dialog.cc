@@ -29,13 +29,6 @@ std::string FromQ(const QString& text, std::size_t size) {
   return text.left(static_cast<qsizetype>(size - 1)).toStdString();
 }
 
-// Windows rounds dialog-unit conversions as MulDiv does.
-int MulDiv(int value, int numerator, int denominator) {
-  const long long product = static_cast<long long>(value) * numerator;
-  return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) /
-                          denominator);
-}
-
 bool IsPushButton(const ControlTemplate& control) {
   return control.kind == ControlKind::PushButton || control.kind == ControlKind::DefaultPushButton;
 }
@@ -94,12 +87,14 @@ Dialog::~Dialog() {
   procedure_.Destroyed(*this);
 }
 
+// A horizontal dialog unit is a quarter of the base width, a vertical one an eighth of the
+// base height; fractions of a pixel are dropped.
 int Dialog::DialogUnitsToPixelsX(int units) const {
-  return MulDiv(units, base_width_, 4);
+  return units * base_width_ / 4;
 }
 
 int Dialog::DialogUnitsToPixelsY(int units) const {
-  return MulDiv(units, base_height_, 8);
+  return units * base_height_ / 8;
 }
 
 void Dialog::Build() {
@@ -109,9 +104,11 @@ void Dialog::Build() {
     QWidget* widget = MakeControl(control);
     widget->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
                         DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
+    if (auto* list = qobject_cast<ListBox*>(widget)) list->FitWholeLines();
     widget->setEnabled(!control.disabled);
     if (control.id != -1) widget->setObjectName(QString("id_%1").arg(control.id));
     widget->installEventFilter(this);
+    widget->lower();  // the first control of a template lies on top, as on Windows
     controls_.push_back({control, widget});
     if (control.tab_stop) tab_order_.push_back(widget);
   }

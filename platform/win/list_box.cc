@@ -1,6 +1,7 @@
 #include "platform/win/list_box.h"
 
 #include <QItemSelectionModel>
+#include <QSize>
 #include <algorithm>
 #include <iterator>
 
@@ -13,6 +14,7 @@ int ListLines::rowCount(const QModelIndex& parent) const {
 QVariant ListLines::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= size()) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return lines_[index.row()];
+  if (role == Qt::SizeHintRole) return QSize(-1, row_height_);
   return {};
 }
 
@@ -70,6 +72,17 @@ ListBox::ListBox(bool sorted, bool multiple_selection, QWidget* parent)
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!by_program_) emit UserSelectionChanged();
   });
+}
+
+void ListBox::FitWholeLines() {
+  // As a Windows list box does, the box shows whole lines only: its height is cut down to a
+  // whole number of lines and its frame.
+  ensurePolished();
+  const int row = fontMetrics().height();
+  lines_.SetRowHeight(row);
+  const int frame = 2 * frameWidth();
+  const int rows = std::max(1, (height() - frame) / row);
+  resize(width(), rows * row + frame);
 }
 
 void ListBox::SetSelected(int row, bool selected) {

@@ -24,9 +24,11 @@ class ListLines : public QAbstractListModel {
   // Adds lines at the end, or each in its sorted place.
   void AddMany(std::vector<QString> lines, bool sorted);
   void Clear();
+  void SetRowHeight(int height) { row_height_ = height; }
 
  private:
   std::vector<QString> lines_;
+  int row_height_ = 0;
 };
 
 // A list box: one line per row of equal height, single or multiple selection (a click
@@ -41,6 +43,8 @@ class ListBox : public QListView {
   bool sorted() const { return sorted_; }
   bool multiple() const { return multiple_; }
 
+  // Gives every line the font's height and cuts the box to show whole lines.
+  void FitWholeLines();
   void SetSelected(int row, bool selected);
   std::vector<int> SelectedRows() const;
 

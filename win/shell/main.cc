@@ -1,0 +1,5 @@
+#include "win/shell/main_window.h"
+
+int main(int argc, char** argv) {
+  return kraxwin::WINMAIN(argc, argv);
+}
