@@ -1,10 +1,12 @@
 #include "dos/command_line.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "dos/console_output.h"
 #include "dos/date_limits.h"
 #include "dos/defaults_editor.h"
+#include "dos/file_spec.h"
 #include "dos/help_pager.h"
 #include "dos/option_letters.h"
 #include "dos/specifications.h"
@@ -74,6 +76,32 @@ bool CheckOptionValue(Krax& krax, const std::string& parameter) {
   return true;
 }
 
+// An argument that the split at blanks would make into several parameters: a quoted path
+// holding a blank would become two specifications. A DOS name never holds a blank.
+bool CheckNoInnerBlank(Krax& krax, std::string_view argument) {
+  const auto blank = [](char c) { return IsBlankOrControl(c); };
+  const auto first = std::find_if_not(argument.begin(), argument.end(), blank);
+  const auto last = std::find_if_not(argument.rbegin(), argument.rend(), blank).base();
+  if (first >= last || std::find_if(first, last, blank) == last) return true;
+  SayLine(krax,
+          Concat({Pick(krax.state, "Blank inside a parameter : '", "Blanc dans un paramètre : '"),
+                  argument, "'"}));
+  SayLine(krax,
+          Pick(krax.state, "A DOS name holds no blank: type the short name that KRAX /L shows.",
+               "Un nom DOS n'a pas de blanc : tapez le nom court que montre KRAX /L."));
+  return false;
+}
+
+// A specification whose last part the split would cut names another file than the one typed.
+bool CheckNotCut(Krax& krax, const std::string& specification) {
+  if (!WouldBeCut(specification)) return true;
+  SayLine(krax, Concat({Pick(krax.state, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
+                        specification}));
+  SayLine(krax, Pick(krax.state, "It would be cut: type the short name that KRAX /L shows.",
+                     "Il serait coupé : tapez le nom court que montre KRAX /L."));
+  return false;
+}
+
 // Pass C on the letters of one option parameter.
 void ApplyOptionLetters(RunState& state, std::string_view letters) {
   for (const char letter : letters) {
@@ -126,6 +154,11 @@ bool ServeHelpOrEditor(Krax& krax) {
       case 'H':
         ShowHelp(krax, "EN");
         return true;
+      case '-':
+        // --help, as Linux users type it; -h is /H already.
+        if (parameter != "--HELP") break;
+        ShowHelp(krax, "EN");
+        return true;
       case '?':
         ShowHelp(krax, krax.state.English ? "EN" : "FR");
         return true;
@@ -138,12 +171,17 @@ bool ServeHelpOrEditor(Krax& krax) {
 
 bool CheckParameters(Krax& krax) {
   RunState& state = krax.state;
+  for (const std::string& argument : state.Arguments) {
+    if (!CheckNoInnerBlank(krax, argument)) return false;
+  }
   for (const std::string& parameter : state.Parameters) {
     if (IsOptionParameter(parameter) && !AnyPending(state)) {
       if (!CheckOptionLetters(krax, std::string_view(parameter).substr(1))) return false;
       continue;
     }
-    if (AnyPending(state) && !CheckOptionValue(krax, parameter)) return false;
+    if (AnyPending(state) ? !CheckOptionValue(krax, parameter) : !CheckNotCut(krax, parameter)) {
+      return false;
+    }
     ClearPending(state);
   }
   ClearPending(state);  // a pending option at the end is ignored

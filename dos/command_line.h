@@ -14,8 +14,8 @@ std::vector<std::string> SplitCommandTail(const std::vector<std::string>& argume
 // Whether the parameter holds options: its first character is `/` or `-`.
 bool IsOptionParameter(std::string_view parameter);
 
-// Pass A: the first option parameter whose second character is I, A, H or ? opens the options
-// editor or the help. True when it did: the program then ends.
+// Pass A: the first option parameter whose second character is I, A, H or ?, or which is
+// --help, opens the options editor or the help. True when it did: the program then ends.
 bool ServeHelpOrEditor(Krax& krax);
 
 // Pass B: checks every parameter before anything is touched. False, after its message, when a

@@ -11,6 +11,7 @@ namespace krax {
 namespace {
 
 constexpr int kPageLines = 19;
+constexpr int kWorkRows = 20;          // the work window under the title
 constexpr int kPausePromptChars = 68;  // the longer of the two pause prompts
 // A DOS command line fits in two rows; a longer one would run into the rows drawn below it.
 constexpr std::size_t kTitleChars = 2 * console::kColumns;
@@ -66,7 +67,7 @@ void MoveCursorBack(Krax& krax, int characters) {
 
 void DrawTitle(Krax& krax, TitleMode mode) {
   console::Screen& screen = krax.screen;
-  screen.SetWindow(1, 1, console::kColumns, console::kRows);
+  screen.SetWindow(1, 1, console::kColumns, screen.rows());
   screen.Clear();
   screen.SetIntensity(console::Intensity::High);
   Say(krax, TitleText(krax.state, mode));
@@ -77,7 +78,8 @@ void DrawTitle(Krax& krax, TitleMode mode) {
   screen.GotoXY(1, 4);
   Say(krax, ModeLine(krax.state, mode));
   screen.SetIntensity(console::Intensity::Normal);
-  screen.SetWindow(1, 6, console::kColumns, console::kRows);
+  // Row 5 stays empty; a screen of 24 rows leaves it out.
+  screen.SetWindow(1, screen.rows() - kWorkRows + 1, console::kColumns, screen.rows());
 }
 
 void PageTick(Krax& krax) {

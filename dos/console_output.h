@@ -12,7 +12,7 @@ enum class TitleMode { Run, Help, Editor };
 inline constexpr std::string_view kBanner = "the Omnierase command v1.00";
 
 // Clears the screen, draws the four title lines of the mode and leaves the work window at
-// rows 6-25 with the cursor at its top-left.
+// rows 6-25 (5-24 on a screen of 24 rows) with the cursor at its top-left.
 void DrawTitle(Krax& krax, TitleMode mode);
 // Counts one result line and pauses every 19 when paginating; Esc at the pause stops the run.
 void PageTick(Krax& krax);

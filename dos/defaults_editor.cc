@@ -132,10 +132,15 @@ bool ToggleOption(Krax& krax, int key) {
   return false;
 }
 
-// A new file is renamed into place, so a failure leaves the old one whole; two bells say so.
+// A failure leaves the old file whole. Two bells and a line on the page say so: the bells
+// alone are easily missed.
 void SaveDefaults(Krax& krax) {
   const std::string content = DefaultsLine(krax.state) + "\r\n";
-  if (dos::Failed(krax.program.ReplaceFile(kDefaultsFile, content))) krax.screen.Write("\a\a");
+  if (!dos::Failed(krax.program.ReplaceFile(kDefaultsFile, content))) return;
+  krax.screen.Write("\a\a");
+  WriteAt(krax, kLabelColumn, kKeyRow,
+          Pick(krax.state, "Cannot save KRAX.CFG : the default options are unchanged.",
+               "Impossible d'enregistrer KRAX.CFG : options par défaut inchangées."));
 }
 
 }  // namespace

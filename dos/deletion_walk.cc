@@ -99,7 +99,8 @@ void HandleFile(Krax& krax, const dos::FindRecord& entry) {
   bool selected = WithinDateLimits(state, entry.stamp) && TakesAttributes(state, entry.attrib);
   bool zero_fill = state.ZeroFill;
   GoToColumnOne(krax);
-  if (selected && state.ConfirmEach && !state.ListOnly) {
+  const bool asked = selected && state.ConfirmEach && !state.ListOnly;
+  if (asked) {
     const std::string question =
         Concat({EntryPath(krax, entry.name),
                 Pick(state, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")});
@@ -121,7 +122,10 @@ void HandleFile(Krax& krax, const dos::FindRecord& entry) {
     }
     zero_result = deletion::ZeroFile(krax.fs, entry.name);
   }
-  const bool erased = !dos::Failed(krax.fs.DeleteFile(entry.name));
+  // After a question, a pause or a change made to the file, its name must still lead to the
+  // file the search found; otherwise nothing came between the search's look and the erase.
+  const bool recheck = asked || state.Paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
+  const bool erased = !dos::Failed(krax.fs.DeleteFound(entry, recheck));
   if (!erased || zero_result != deletion::ZeroFillResult::Zeroed) return ReportNotDeleted(krax);
   CountDeleted(krax, state.FileCount, entry.size);
   if (state.Verbose) {
@@ -172,7 +176,8 @@ bool HandleDirectory(Krax& krax, const dos::FindRecord& entry) {
 // The search of the other subdirectories for the same mask.
 void SearchSubdirectories(Krax& krax, std::string_view mask) {
   dos::FindRecord entry;
-  for (dos::Error found = krax.fs.FindFirst("*.*", dos::attr::Directory, entry);
+  for (dos::Error found =
+           krax.fs.FindFirst("*.*", dos::attr::Directory, entry, dos::SearchFor::Subdirectories);
        !dos::Failed(found); found = krax.fs.FindNext(entry)) {
     if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) continue;
     if (!ScanSubdirectory(krax, entry.name, mask)) return;

@@ -19,6 +19,18 @@ FileSpec SplitSpecification(std::string_view specification) {
   return spec;
 }
 
+bool WouldBeCut(std::string_view specification) {
+  const std::size_t end_of_directory = specification.find_last_of("\\:");
+  const std::string_view file = end_of_directory == std::string_view::npos
+                                    ? specification
+                                    : specification.substr(end_of_directory + 1);
+  if (file == "." || file == "..") return false;
+  const std::size_t dot = file.find('.');
+  if (dot == std::string_view::npos) return file.size() > kNameChars;
+  return dot > kNameChars || file.size() - dot > kExtensionChars ||
+         file.find('.', dot + 1) != std::string_view::npos;
+}
+
 std::string WithoutTrailingBackslash(std::string_view directory) {
   const bool root = directory.size() == 1 || directory.size() == 3;
   if (!root && !directory.empty() && directory.back() == '\\') directory.remove_suffix(1);

@@ -19,6 +19,11 @@ struct FileSpec {
 
 FileSpec SplitSpecification(std::string_view specification);
 
+// Whether splitting would cut the last part of the specification, so that it would name
+// another file than the one typed: a name over 8 characters, an extension over 3, a second
+// dot. "." and ".." are not cut.
+bool WouldBeCut(std::string_view specification);
+
 // The directory without its trailing `\`, which is kept on a bare `\` or a drive root (C:\),
 // that is on a directory of 1 or 3 characters.
 std::string WithoutTrailingBackslash(std::string_view directory);

@@ -183,6 +183,8 @@ void Pager::ExtendedKey(int scan_code) {
       {console::scan::PgDn, true, &Pager::PageDown},
       {console::scan::CtrlPgUp, false, &Pager::ToStart},
       {console::scan::CtrlPgDn, true, &Pager::ToEnd},
+      {console::scan::Home, false, &Pager::ToStart},
+      {console::scan::End, true, &Pager::ToEnd},
   };
   for (const auto& key : kScrollKeys) {
     if (key.scan_code != scan_code) continue;
@@ -200,12 +202,25 @@ void Pager::Run() {
   for (;;) {
     krax_.screen.GotoXY(1, 1);
     const int key = krax_.keyboard.ReadKey();
-    if (key == console::kEsc) return;
+    // q and Space are what pagers answer to on Linux.
+    if (key == console::kEsc || key == 'q' || key == 'Q') return;
     if (key == 0) {
       ExtendedKey(krax_.keyboard.ReadKey());
+    } else if (key == ' ') {
+      ExtendedKey(console::scan::PgDn);
     } else {
       Bell();
     }
+  }
+}
+
+// For a pipe or a file, where paging makes no sense: every line, as `less` or a file wants it.
+void WriteWholeText(Krax& krax, const HelpText& text) {
+  for (int line = 1; line <= text.LineCount; ++line) {
+    std::string_view characters = text.Line(line);
+    characters.remove_suffix(characters.size() - (characters.find_last_not_of(' ') + 1));
+    krax.screen.Write(characters);
+    krax.screen.Write("\r\n");
   }
 }
 
@@ -223,13 +238,13 @@ void ShowHelp(Krax& krax, std::string_view code) {
   }
   const std::unique_ptr<HelpText> text(new (std::nothrow) HelpText);
   if (!text) return;
-
-  DrawTitle(krax, TitleMode::Help);
   LoadHelp(file, *text);
   file.Close();
+  if (krax.console != nullptr && !krax.console->FullScreen()) return WriteWholeText(krax, *text);
 
+  DrawTitle(krax, TitleMode::Help);
   Pager(krax, *text).Run();
-  krax.screen.SetWindow(1, 1, console::kColumns, console::kRows);
+  krax.screen.SetWindow(1, 1, console::kColumns, krax.screen.rows());
   krax.screen.Clear();
 }
 

@@ -37,6 +37,7 @@ struct RunState {
 
   std::string StartDirectory;           // drive and directory at start, as C:\WORK
   std::string TitleOptions;             // "[/...]" from the defaults file, at most 12 characters
+  std::vector<std::string> Arguments;   // the command line as the shell passed it
   std::vector<std::string> Parameters;  // the command line, each parameter upper-cased
 
   // Totals. Wider than DOS's 16 and 32 bits, so that large runs report true figures.

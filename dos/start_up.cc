@@ -46,6 +46,7 @@ int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
   RunState& state = krax.state;
   SayLine(krax, kBanner);
   SayLine(krax, "");
+  state.Arguments = arguments;
   state.Parameters = SplitCommandTail(arguments);
   if (state.Parameters.empty()) {
     SayLine(krax, "Type  KRAX /H for english help");

@@ -3,7 +3,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/console/plain_screen.h"
 #include "platform/console/prompt_echo.h"
@@ -46,12 +48,14 @@ class ShowingKeyboard : public Keyboard {
 
 class ProcessConsole : public Console {
  public:
+  explicit ProcessConsole(int rows) : screen_(rows) {}
   ~ProcessConsole() override { Finish(); }
 
   // The presentation shows this console's screen.
-  void Attach(std::unique_ptr<Presentation> presentation, std::unique_ptr<Keyboard> keyboard,
-              std::unique_ptr<PromptEcho> prompt) {
+  void Attach(std::unique_ptr<Presentation> presentation, bool full_screen,
+              std::unique_ptr<Keyboard> keyboard, std::unique_ptr<PromptEcho> prompt) {
     presentation_ = std::move(presentation);
+    full_screen_ = full_screen;
     keyboard_ =
         std::make_unique<ShowingKeyboard>(std::move(keyboard), *presentation_, std::move(prompt));
     screen_.SetObserver(presentation_.get());
@@ -59,6 +63,7 @@ class ProcessConsole : public Console {
 
   Screen& screen() override { return screen_; }
   Keyboard& keyboard() override { return *keyboard_; }
+  bool FullScreen() const override { return full_screen_; }
   void Flush() override { presentation_->Flush(); }
 
   // Ends the presentation and gives the terminal back; runs once, at exit or destruction.
@@ -68,6 +73,7 @@ class ProcessConsole : public Console {
   Screen screen_;
   std::unique_ptr<Presentation> presentation_;
   std::unique_ptr<ShowingKeyboard> keyboard_;
+  bool full_screen_ = false;
   bool finished_ = false;
 };
 
@@ -95,19 +101,29 @@ void TerminalSize(int fd, const Terminfo& terminfo, int& rows, int& columns) {
   columns = known ? size.ws_col : terminfo.width;
 }
 
-std::unique_ptr<TerminalScreen> OpenTerminalScreen(const Screen& screen, std::string& error) {
-  std::optional<Terminfo> terminfo = Terminfo::Load(STDOUT_FILENO, error);
-  if (!terminfo) return nullptr;
-  int rows = 0, columns = 0;
-  TerminalSize(STDOUT_FILENO, *terminfo, rows, columns);
-  if (rows < kRows || columns < kColumns) {
-    error = "the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
-            " rows; it needs at least " + std::to_string(kColumns) + " columns and " +
-            std::to_string(kRows) + " rows";
-    return nullptr;
+// The full-screen presentation needs a terminal that can address the cursor; a terminal that
+// cannot (TERM=dumb, or unknown) gets the plain one. Null, with `error` saying why, for a
+// terminal too small for the screen.
+struct FullScreenTerminal {
+  std::optional<Terminfo> terminfo;
+  int rows = 0;
+};
+
+std::optional<FullScreenTerminal> ProbeTerminal(std::string& error) {
+  FullScreenTerminal terminal;
+  if (!isatty(STDOUT_FILENO)) return terminal;
+  std::string no_cursor_addressing;
+  terminal.terminfo = Terminfo::Load(STDOUT_FILENO, no_cursor_addressing);
+  if (!terminal.terminfo) return terminal;
+  int columns = 0;
+  TerminalSize(STDOUT_FILENO, *terminal.terminfo, terminal.rows, columns);
+  if (terminal.rows < kFewestRows || columns < kColumns) {
+    error = "the terminal has " + std::to_string(columns) + " columns and " +
+            std::to_string(terminal.rows) + " rows; it needs at least " + std::to_string(kColumns) +
+            " columns and " + std::to_string(kFewestRows) + " rows";
+    return std::nullopt;
   }
-  SetEmergencyReset(STDOUT_FILENO, terminfo->normal + "\r\n");
-  return std::make_unique<TerminalScreen>(screen, STDOUT_FILENO, *terminfo, rows);
+  return terminal;
 }
 
 std::unique_ptr<Keyboard> OpenTerminalKeyboard(std::string& error) {
@@ -132,29 +148,33 @@ std::unique_ptr<Console> Console::Open(std::string& error) {
   static_cast<void>(exit_handler_set);
   InstallSignalHandlers();
 
-  auto console = std::make_unique<ProcessConsole>();
-  std::unique_ptr<TerminalScreen> terminal;
-  if (isatty(STDOUT_FILENO)) {
-    terminal = OpenTerminalScreen(console->screen(), error);
-    if (!terminal) return nullptr;
-  }
+  std::optional<FullScreenTerminal> terminal = ProbeTerminal(error);
+  if (!terminal) return nullptr;
+  const bool full_screen = terminal->terminfo.has_value();
+  auto console =
+      std::make_unique<ProcessConsole>(full_screen ? std::min(terminal->rows, kRows) : kRows);
   std::unique_ptr<Keyboard> keyboard = isatty(STDIN_FILENO)
                                            ? OpenTerminalKeyboard(error)
                                            : std::make_unique<StdinKeyboard>(STDIN_FILENO);
   if (!keyboard) return nullptr;
   std::unique_ptr<Presentation> presentation;
   std::unique_ptr<PromptEcho> prompt;
-  if (terminal) {
-    terminal->Start();
-    presentation = std::move(terminal);
+  if (full_screen) {
+    SetEmergencyReset(STDOUT_FILENO, terminal->terminfo->normal + "\r\n");
+    auto screen = std::make_unique<TerminalScreen>(console->screen(), STDOUT_FILENO,
+                                                   std::move(*terminal->terminfo), terminal->rows);
+    screen->Start();
+    presentation = std::move(screen);
   } else {
     presentation = std::make_unique<PlainScreen>(console->screen(), STDOUT_FILENO);
-    // Keys typed at a terminal while the screen goes elsewhere: show what they answer.
-    if (isatty(STDIN_FILENO) && isatty(STDERR_FILENO)) {
-      prompt = std::make_unique<PromptEcho>(console->screen(), STDERR_FILENO);
+    // Keys typed at a terminal while the screen goes elsewhere, or to a terminal that shows
+    // lines only once finished: show what they answer.
+    const int echo_fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDERR_FILENO;
+    if (isatty(STDIN_FILENO) && isatty(echo_fd)) {
+      prompt = std::make_unique<PromptEcho>(console->screen(), echo_fd);
     }
   }
-  console->Attach(std::move(presentation), std::move(keyboard), std::move(prompt));
+  console->Attach(std::move(presentation), full_screen, std::move(keyboard), std::move(prompt));
   open_console = console.get();
   return console;
 }

@@ -9,9 +9,10 @@
 
 namespace console {
 
-// The process's screen and keyboard: a terminal when standard output is one, plain text lines
-// otherwise; keys from the terminal or from standard input. Restores the terminal on every way
-// out, and turns Ctrl+C and SIGTERM into an Esc at the next key poll or read.
+// The process's screen and keyboard: a terminal when standard output is one that can address
+// the cursor, plain text lines otherwise; keys from the terminal or from standard input.
+// Restores the terminal on every way out, and turns Ctrl+C, SIGTERM and SIGPIPE into an Esc at
+// the next key poll or read.
 class Console {
  public:
   // Null, with `error` saying why, when the terminal cannot be used.
@@ -20,6 +21,9 @@ class Console {
 
   virtual Screen& screen() = 0;
   virtual Keyboard& keyboard() = 0;
+  // Whether the screen is shown whole on a terminal; otherwise it goes out as lines of text
+  // (a pipe, a file, a terminal that cannot address the cursor).
+  virtual bool FullScreen() const = 0;
   // Shows everything written so far (called before the program exits).
   virtual void Flush() = 0;
 };

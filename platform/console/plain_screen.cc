@@ -15,21 +15,25 @@ void PlainScreen::CellWritten(int, int row, const Cell&) {
 
 void PlainScreen::LineFed(int row) {
   WriteRowsUpTo(row - 1);
-  if (!written_[row]) WriteRow(row);
+  if (!written_[row] || row == open_row_) WriteRow(row);
 }
 
 void PlainScreen::WillScroll(const TextWindow& window) {
   WriteRowsUpTo(window.top);
   MoveFlags(window, window.top + 1, window.top, window.bottom - window.top, window.bottom);
+  if (open_row_ > window.top && open_row_ <= window.bottom) --open_row_;
 }
 
 void PlainScreen::WillInsertLine(const TextWindow& window, int row) {
   WriteRowsUpTo(window.bottom);
   MoveFlags(window, row, row + 1, window.bottom - row, row);
+  if (open_row_ == window.bottom) EndOpenLine();
+  if (open_row_ >= row && open_row_ <= window.bottom) ++open_row_;
 }
 
 void PlainScreen::WillClear(const TextWindow& window) {
   WriteRowsUpTo(window.bottom);
+  if (open_row_ >= window.top && open_row_ <= window.bottom) EndOpenLine();
   for (int row = window.top; row <= window.bottom; ++row)
     written_[row] = changed_[row] = false;
 }
@@ -43,21 +47,31 @@ void PlainScreen::FlushIfStale() {
 }
 
 void PlainScreen::Finish() {
-  WriteRowsUpTo(kRows);
+  WriteRowsUpTo(screen_.rows());
+  EndOpenLine();
   out_.Flush();
 }
 
 void PlainScreen::WriteRowsUpTo(int last) {
   for (int row = 1; row <= last; ++row) {
-    if (changed_[row] && !screen_.RowText(row).empty()) WriteRow(row);
+    if (row == open_row_ || (changed_[row] && !screen_.RowText(row).empty())) WriteRow(row);
   }
 }
 
 void PlainScreen::WriteRow(int row) {
-  out_.Append(ToUtf8(screen_.RowText(row)));
-  out_.Append("\n");
+  std::string text = screen_.RowText(row);
+  open_row_ = screen_.Continues(row + 1) ? row + 1 : 0;
+  if (open_row_ != 0) text.resize(kColumns, ' ');
+  out_.Append(ToUtf8(text));
+  if (open_row_ == 0) out_.Append("\n");
   written_[row] = true;
   changed_[row] = false;
+}
+
+void PlainScreen::EndOpenLine() {
+  if (open_row_ == 0) return;
+  out_.Append("\n");
+  open_row_ = 0;
 }
 
 void PlainScreen::MoveFlags(const TextWindow& window, int from, int to, int count, int blank) {

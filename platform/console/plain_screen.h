@@ -15,7 +15,8 @@ namespace console {
 // the program's end. Writing out a row first writes the rows above it that hold unwritten text,
 // so lines come in screen order, and a row comes out again only if its text changed since.
 // Until then a row may be overwritten freely: only its final text is shown. Blank rows come out
-// only when a line feed leaves them.
+// only when a line feed leaves them. A row that the text wrapped into goes on the same line as
+// the row above, so a line longer than the screen is wide comes out whole.
 class PlainScreen : public Presentation {
  public:
   PlainScreen(const Screen& screen, int fd);
@@ -35,13 +36,18 @@ class PlainScreen : public Presentation {
  private:
   // Writes out the rows down to `last` whose unwritten text is not blank.
   void WriteRowsUpTo(int last);
+  // Writes out the row; when the row below goes on with its text, the line is left open.
   void WriteRow(int row);
-
-  const Screen& screen_;
-  OutputBuffer out_;
+  // Ends a line left open whose rest is going.
+  void EndOpenLine();
   // Moves the flags of `count` rows from row `from` to row `to`, as the window's rows move;
   // row `blank` comes in blank.
   void MoveFlags(const TextWindow& window, int from, int to, int count, int blank);
+
+  const Screen& screen_;
+  OutputBuffer out_;
+  // The row that goes on with a line written out without its end; 0 when none is open.
+  int open_row_ = 0;
 
   // By row: its current text has been written out.
   std::array<bool, kRows + 1> written_{};

@@ -9,6 +9,8 @@ namespace console {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
+// A terminal of 24 rows, the usual default, gets a screen of 24 rows.
+inline constexpr int kFewestRows = 24;
 
 enum class Intensity : std::uint8_t { Normal, High };
 
@@ -28,10 +30,13 @@ class ScreenObserver;  // a presentation that shows the screen somewhere
 
 // The 80 x 25 text screen as the BIOS keeps it: cells of code page 437 characters, a text
 // window, and a cursor within it. Rows and columns count from 1. This is what a presentation
-// shows and what tests read.
+// shows and what tests read. On a terminal of 24 rows the screen has 24.
 class Screen {
  public:
-  Screen();
+  // `rows` is kRows or kFewestRows.
+  explicit Screen(int rows = kRows);
+
+  int rows() const { return rows_; }
 
   // The window, in screen coordinates, inclusive. The cursor goes to its top-left.
   void SetWindow(int left, int top, int right, int bottom);
@@ -53,6 +58,10 @@ class Screen {
   const Cell& At(int column, int row) const;
   // The characters of a screen row, trailing blanks removed, as code page 437.
   std::string RowText(int row) const;
+  // Whether `row` goes on with the text of the row above: the cursor came into it by wrapping
+  // at the window's right edge, and no line feed or placing of the cursor at its first column
+  // has broken the line since.
+  bool Continues(int row) const;
   // How many times the bell has sounded.
   int BellCount() const { return bells_; }
 
@@ -69,6 +78,8 @@ class Screen {
   void BlankRow(int row);
 
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
+  std::array<bool, kRows + 1> continues_{};  // by row
+  int rows_ = kRows;
   int left_ = 1, top_ = 1, right_ = kColumns, bottom_ = kRows;
   int column_ = 1, row_ = 1;  // screen coordinates
   Intensity intensity_ = Intensity::Normal;

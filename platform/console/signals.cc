@@ -44,6 +44,9 @@ void InstallSignalHandlers() {
   sigemptyset(&stop.sa_mask);
   sigaction(SIGINT, &stop, nullptr);
   sigaction(SIGTERM, &stop, nullptr);
+  // A reader that went away (krax ... | head -1): the output is lost, but the run stops as on
+  // Esc and the terminal is given back.
+  sigaction(SIGPIPE, &stop, nullptr);
 
   struct sigaction fatal = {};
   fatal.sa_sigaction = OnFatal;

@@ -2,7 +2,8 @@
 
 namespace console {
 
-// SIGINT (Ctrl+C) and SIGTERM become a request to stop, which the keyboards turn into Esc.
+// SIGINT (Ctrl+C), SIGTERM and SIGPIPE become a request to stop, which the keyboards turn into
+// Esc.
 // Fatal signals restore the terminal, then take their course. Installed once per process.
 void InstallSignalHandlers();
 

@@ -14,10 +14,15 @@ bool StdinKeyboard::KeyWaiting() {
 }
 
 int StdinKeyboard::ReadKey() {
-  if (next_ == bytes_.size() && !Receive()) return kEsc;
-  if (StopRequested()) return kEsc;
-  const char byte = bytes_[next_++];
-  return byte == '\n' ? kEnter : static_cast<unsigned char>(byte);
+  for (;;) {
+    if (next_ == bytes_.size() && !Receive()) return kEsc;
+    if (StopRequested()) return kEsc;
+    const char byte = bytes_[next_++];
+    const bool line_was_empty = at_line_start_;
+    at_line_start_ = byte == '\n';
+    if (byte != '\n') return static_cast<unsigned char>(byte);
+    if (line_was_empty) return kEnter;
+  }
 }
 
 bool StdinKeyboard::Receive() {

@@ -6,9 +6,10 @@
 
 namespace console {
 
-// Keys from input that is not a terminal: each byte is a key, LF is Enter. KeyWaiting always
-// says no, so that a poll for Esc never takes a key meant for a question. At the end of the
-// input, or on a stop request, every read gives Esc.
+// Keys from input that is not a terminal, read by lines as `yes` or `printf` write answers:
+// each byte of a line is a key, the LF ending a line that holds keys is none, and an empty line
+// is Enter. KeyWaiting always says no, so that a poll for Esc never takes a key meant for a
+// question. At the end of the input, or on a stop request, every read gives Esc.
 class StdinKeyboard : public Keyboard {
  public:
   explicit StdinKeyboard(int fd) : fd_(fd) {}
@@ -24,6 +25,7 @@ class StdinKeyboard : public Keyboard {
   std::string bytes_;
   std::size_t next_ = 0;
   bool ended_ = false;
+  bool at_line_start_ = true;
 };
 
 }  // namespace console

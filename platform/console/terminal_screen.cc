@@ -63,6 +63,9 @@ void TerminalScreen::WillInsertLine(const TextWindow& window, int row) {
 }
 
 void TerminalScreen::WillClear(const TextWindow& window) {
+  if (window.FullWidth() && window.top == 1 && window.bottom == screen_.rows()) {
+    PushIntoScrollback();
+  }
   if (!window.FullWidth() || terminfo_.clear_to_end_of_line.empty()) {
     return MarkDirty(window.top, window.bottom);
   }
@@ -95,9 +98,7 @@ void TerminalScreen::FlushIfStale() {
 void TerminalScreen::Finish() {
   RedrawDirtyRows();
   SetIntensity(Intensity::Normal);
-  int last_text_row = kRows;
-  while (last_text_row > 0 && screen_.RowText(last_text_row).empty())
-    --last_text_row;
+  const int last_text_row = LastTextRow();
   if (last_text_row < rows_) {
     MoveTo({1, last_text_row + 1});
   } else {
@@ -106,6 +107,25 @@ void TerminalScreen::Finish() {
     out_.Append("\r\n");
   }
   out_.Flush();
+}
+
+int TerminalScreen::LastTextRow() const {
+  int row = screen_.rows();
+  while (row > 0 && screen_.RowText(row).empty())
+    --row;
+  return row;
+}
+
+// A line feed on the terminal's last row scrolls the whole terminal up by one row, and its top
+// row goes into the scrollback.
+void TerminalScreen::PushIntoScrollback() {
+  RedrawDirtyRows();
+  const int last_text_row = LastTextRow();
+  if (last_text_row == 0) return;
+  SetIntensity(Intensity::Normal);
+  MoveTo({1, rows_});
+  out_.Append(std::string(last_text_row, '\n'));
+  terminal_cursor_.reset();
 }
 
 void TerminalScreen::MoveTo(Position position) {
@@ -145,7 +165,7 @@ void TerminalScreen::MarkDirty(int first_row, int last_row) {
 }
 
 void TerminalScreen::RedrawDirtyRows() {
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= screen_.rows(); ++row) {
     if (!dirty_[row]) continue;
     dirty_[row] = false;
     for (int column = 1; column <= kColumns; ++column) {

@@ -11,8 +11,9 @@
 
 namespace console {
 
-// Shows the screen in the top-left corner of a terminal of at least 80 x 25, in the terminal's
-// normal screen, so that what was written stays there after the program. Scrolls and inserted
+// Shows the screen in the top-left corner of a terminal at least as large, in the terminal's
+// normal screen, so that what was written stays there after the program. Clearing the whole
+// screen first pushes what it showed up into the terminal's scrollback. Scrolls and inserted
 // lines use the terminal's scroll region where it has one; rows it cannot move are redrawn.
 class TerminalScreen : public Presentation {
  public:
@@ -48,6 +49,9 @@ class TerminalScreen : public Presentation {
   void InScrollRegion(const TextWindow& window, Edit edit);
   bool CanUseScrollRegion(const TextWindow& window) const;
   void MarkDirty(int first_row, int last_row);
+  // The screen's last row holding text; 0 when it is blank.
+  int LastTextRow() const;
+  void PushIntoScrollback();
   void RedrawDirtyRows();
 
   const Screen& screen_;

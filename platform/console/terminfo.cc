@@ -38,8 +38,15 @@ std::vector<KeySequence> KeyCapabilities() {
   return keys;
 }
 
-Terminfo ReadLoadedDescription() {
-  Terminfo terminfo;
+// Where tputs puts what it sends.
+std::string* tputs_output = nullptr;
+
+int CollectForTputs(int byte) {
+  tputs_output->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+void ReadLoadedDescription(Terminfo& terminfo) {
   terminfo.height = tigetnum(const_cast<char*>("lines"));
   terminfo.width = tigetnum(const_cast<char*>("cols"));
   terminfo.move_cursor = Capability("cup");
@@ -51,7 +58,6 @@ Terminfo ReadLoadedDescription() {
   terminfo.normal = Capability("sgr0");
   terminfo.beep = Capability("bel", "\a");
   terminfo.keys = KeyCapabilities();
-  return terminfo;
 }
 
 }  // namespace
@@ -63,22 +69,39 @@ std::optional<Terminfo> Terminfo::Load(int fd, std::string& error) {
                         : "the terminal description cannot be found";
     return std::nullopt;
   }
-  Terminfo terminfo = ReadLoadedDescription();
-  // Everything needed is copied out; parameter strings are expanded without the description.
-  del_curterm(cur_term);
+  Terminfo terminfo;
+  terminfo.description_.reset(
+      cur_term, [](void* description) { del_curterm(static_cast<TERMINAL*>(description)); });
+  ReadLoadedDescription(terminfo);
   if (terminfo.move_cursor.empty()) {
     error = "the terminal cannot address the cursor";
     return std::nullopt;
+  }
+  for (std::string* capability :
+       {&terminfo.scroll_up, &terminfo.insert_row, &terminfo.clear_to_end_of_line, &terminfo.bold,
+        &terminfo.normal, &terminfo.beep}) {
+    *capability = terminfo.Padded(*capability);
   }
   return terminfo;
 }
 
 std::string Terminfo::CursorAddress(int row, int column) const {
-  return tiparm(move_cursor.c_str(), row, column);
+  return Padded(tiparm(move_cursor.c_str(), row, column));
 }
 
 std::string Terminfo::ScrollRegion(int top, int bottom) const {
-  return tiparm(scroll_region.c_str(), top, bottom);
+  return Padded(tiparm(scroll_region.c_str(), top, bottom));
+}
+
+std::string Terminfo::Padded(const std::string& capability) const {
+  std::string sent;
+  if (capability.empty()) return sent;
+  // Another description (the keyboard's) may have been loaded since.
+  set_curterm(static_cast<TERMINAL*>(description_.get()));
+  tputs_output = &sent;
+  tputs(capability.c_str(), 1, CollectForTputs);
+  tputs_output = nullptr;
+  return sent;
 }
 
 }  // namespace console

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace console {
 
 // What the screen and keyboard need of the terminal's terminfo description. Absent
-// capabilities are empty strings.
+// capabilities are empty strings. The strings are ready to send: their padding ($<5>) has gone
+// through tputs, which turns it into what the terminal needs, often nothing.
 struct Terminfo {
   // Loads the description of $TERM for the terminal on `fd`; nullopt, with `error` saying why,
   // when there is none or it cannot address the cursor.
@@ -30,6 +32,13 @@ struct Terminfo {
   std::string normal;
   std::string beep;
   std::vector<KeySequence> keys;
+
+ private:
+  // A capability with its parameters filled in, through tputs.
+  std::string Padded(const std::string& capability) const;
+
+  // The loaded description, which tputs reads for the terminal's speed and pad character.
+  std::shared_ptr<void> description_;
 };
 
 }  // namespace console

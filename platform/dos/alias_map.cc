@@ -1,122 +1,160 @@
 #include "platform/dos/alias_map.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/dos/short_name.h"
 
 namespace dos {
+namespace {
 
-AliasMap::AliasMap(std::vector<std::string> host_names) {
+// How many aliases an entry tries before it is left without a name.
+constexpr unsigned kAttempts = 8;
+
+// An 8.3 name a host name may be shown as, by attempt: its upper-cased self first when that
+// is a legal 8.3 name, then hash aliases.
+std::string Candidate(const std::string& host, bool legal, unsigned attempt) {
+  if (legal) return attempt == 0 ? UpperAscii(host) : HashAlias(host, attempt - 1);
+  return HashAlias(host, attempt);
+}
+
+}  // namespace
+
+void RetiredNames::Retire(std::string_view dos_name, std::string_view host_name) {
+  if (!dos_name.empty()) owners_.emplace(StableHash(dos_name), StableHash(host_name));
+}
+
+bool RetiredNames::RefusesFor(std::string_view dos_name, std::string_view host_name) const {
+  const auto it = owners_.find(StableHash(dos_name));
+  return it != owners_.end() && it->second != StableHash(host_name);
+}
+
+bool RetiredNames::Holds(std::string_view dos_name) const {
+  return owners_.contains(StableHash(dos_name));
+}
+
+AliasMap::AliasMap(std::vector<std::string> host_names, std::shared_ptr<RetiredNames> retired)
+    : retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
   std::sort(host_names.begin(), host_names.end());
   entries_.reserve(host_names.size());
   for (std::string& host : host_names)
     entries_.push_back(Entry{std::move(host), {}, {}, false});
-  NameNewEntries(0);
-  Reindex();
+  NameEntries();
 }
 
 void AliasMap::Refresh(std::vector<std::string> host_names) {
   std::sort(host_names.begin(), host_names.end());
-  for (Entry& entry : entries_) {
-    const bool gone =
-        entry.dos.empty() || !std::binary_search(host_names.begin(), host_names.end(), entry.host);
-    // A name that comes back may name another file now: what was seen of it no longer holds.
-    if (entry.removed && !gone) entry.id.reset();
-    entry.removed = gone;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    const bool gone = !std::binary_search(host_names.begin(), host_names.end(), entry.host);
+    if (gone == entry.removed) continue;
+    changed = true;
+    if (gone) {
+      Remove(i);
+    } else {
+      entry.removed = false;
+      entry.id.reset();  // a name that comes back may name another file now
+    }
   }
-  const std::size_t first_new = entries_.size();
+  const std::size_t known = entries_.size();
   for (std::string& host : host_names) {
     if (!FindHost(host)) entries_.push_back(Entry{std::move(host), {}, {}, false});
   }
-  if (entries_.size() == first_new) return;
-  NameNewEntries(first_new);
-  Reindex();
+  if (changed || entries_.size() != known) NameEntries();
 }
 
-void AliasMap::NameNewEntries(std::size_t first) {
-  // Aliases stay reserved after their entry went, so that an old alias never names another
-  // entry; a name that was the deleted entry's own may be taken by a new one.
-  std::unordered_set<std::string> taken;
-  std::unordered_map<std::string, std::size_t> released;
-  for (std::size_t i = 0; i < first; ++i) {
-    const Entry& entry = entries_[i];
-    if (entry.removed && entry.dos == UpperAscii(entry.host)) {
-      released[entry.dos] = i;
-    } else {
-      taken.insert(entry.dos);
-    }
-  }
-  const auto give = [&](Entry& entry, std::string name) {
-    if (const auto old = released.find(name); old != released.end()) {
-      entries_[old->second].host.clear();  // gone for good: its name now belongs to another
-      entries_[old->second].dos.clear();
-    }
-    taken.insert(name);
-    entry.dos = std::move(name);
-  };
+void AliasMap::Remove(std::uint32_t index) {
+  Entry& entry = entries_[index];
+  entry.removed = true;
+  retired_->Retire(entry.dos, entry.host);
+}
 
-  // A name shown as itself must be the only one of its directory to upper-case to it.
-  std::unordered_map<std::string, int> uses;
-  for (std::size_t i = first; i < entries_.size(); ++i)
-    ++uses[UpperAscii(entries_[i].host)];
-  for (std::size_t i = first; i < entries_.size(); ++i) {
-    std::string upper = UpperAscii(entries_[i].host);
-    if (IsShortName(upper) && uses[upper] == 1 && !taken.contains(upper)) {
-      give(entries_[i], std::move(upper));
-    }
-  }
-
-  // New entries come in byte order of their host names, so numbering follows that order.
-  std::unordered_map<std::string, unsigned> next_number;
-  for (std::size_t i = first; i < entries_.size(); ++i) {
+// Attempt by attempt, an entry takes its candidate when no other entry has the same one among
+// its candidates of this attempt or an earlier one, no host name is that name itself, and it
+// never named another entry in this run. So between two listings that both hold entries A and
+// B, a name never moves from A to B: were it A's candidate at attempt i and B's at attempt k,
+// then B's would have been contested unless k < i, and A's unless i < k.
+void AliasMap::NameEntries() {
+  std::unordered_set<std::string> own_names;  // host names that are their own 8.3 name
+  std::vector<std::uint32_t> others;
+  std::vector<bool> legal(entries_.size());
+  std::vector<std::string> previous(entries_.size());
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    if (!entry.dos.empty()) continue;
-    const AliasStem stem = MakeAliasStem(entry.host);
-    unsigned& number = next_number[stem.base.substr(0, 6) + "." + stem.extension];
-    std::string alias;
-    do {
-      alias = FormatAlias(stem, ++number);
-    } while (!alias.empty() && taken.contains(alias));
-    if (alias.empty()) {
-      entry.removed = true;  // no 8.3 name left for it: DOS cannot see it
-      continue;
+    previous[i] = std::move(entry.dos);
+    entry.dos.clear();
+    if (entry.removed) continue;
+    const std::string upper = UpperAscii(entry.host);
+    legal[i] = IsShortName(upper);
+    if (legal[i] && upper == entry.host) {
+      own_names.insert(upper);
+      if (!retired_->RefusesFor(upper, entry.host)) entry.dos = upper;
+    } else {
+      others.push_back(i);
     }
-    give(entry, std::move(alias));
   }
+
+  std::vector<std::uint32_t> unnamed = others;
+  std::vector<std::uint64_t> seen;  // hashes of every candidate of the attempts so far
+  std::vector<std::string> candidate(entries_.size());
+  for (unsigned attempt = 0; attempt < kAttempts && !unnamed.empty(); ++attempt) {
+    for (const std::uint32_t i : others) {
+      candidate[i] = Candidate(entries_[i].host, legal[i], attempt);
+      seen.push_back(StableHash(candidate[i]));
+    }
+    std::sort(seen.begin(), seen.end());
+    std::erase_if(unnamed, [&](std::uint32_t i) {
+      const std::string& name = candidate[i];
+      const auto [first, last] = std::equal_range(seen.begin(), seen.end(), StableHash(name));
+      if (last - first != 1 || own_names.contains(name) ||
+          retired_->RefusesFor(name, entries_[i].host)) {
+        return false;
+      }
+      entries_[i].dos = name;
+      return true;
+    });
+  }
+
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    // A name the entry loses stays its own for the rest of the run.
+    if (!previous[i].empty() && previous[i] != entries_[i].dos) {
+      retired_->Retire(previous[i], entries_[i].host);
+    }
+  }
+  Reindex();
 }
 
 void AliasMap::Reindex() {
   by_host_.resize(entries_.size());
   for (std::uint32_t i = 0; i < by_host_.size(); ++i)
     by_host_[i] = i;
-  by_dos_ = by_host_;
   std::sort(by_host_.begin(), by_host_.end(), [this](std::uint32_t a, std::uint32_t b) {
     return entries_[a].host < entries_[b].host;
   });
+  by_dos_.clear();
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].removed && !entries_[i].dos.empty()) by_dos_.push_back(i);
+  }
   std::sort(by_dos_.begin(), by_dos_.end(),
             [this](std::uint32_t a, std::uint32_t b) { return entries_[a].dos < entries_[b].dos; });
 }
 
-std::optional<std::uint32_t> AliasMap::FindDosAny(std::string_view dos_name) const {
+std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const {
   const std::string upper = UpperAscii(dos_name);
   const auto it = std::lower_bound(
       by_dos_.begin(), by_dos_.end(), upper,
       [this](std::uint32_t index, const std::string& name) { return entries_[index].dos < name; });
-  if (it == by_dos_.end() || entries_[*it].dos != upper) return std::nullopt;
+  if (it == by_dos_.end() || entries_[*it].dos != upper || entries_[*it].removed) {
+    return std::nullopt;
+  }
   return *it;
 }
 
-std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const {
-  const std::optional<std::uint32_t> index = FindDosAny(dos_name);
-  if (!index || entries_[*index].removed) return std::nullopt;
-  return index;
-}
-
 bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
-  const std::optional<std::uint32_t> index = FindDosAny(dos_name);
-  return index && entries_[*index].dos != UpperAscii(entries_[*index].host);
+  const std::string upper = UpperAscii(dos_name);
+  const std::optional<std::uint32_t> index = FindDos(upper);
+  return retired_->RefusesFor(upper, upper) || (index && entries_[*index].host != upper);
 }
 
 std::optional<std::uint32_t> AliasMap::FindHost(std::string_view host_name) const {
@@ -131,7 +169,7 @@ std::vector<std::uint32_t> AliasMap::LiveInHostOrder() const {
   std::vector<std::uint32_t> live;
   live.reserve(by_host_.size());
   for (std::uint32_t index : by_host_) {
-    if (!entries_[index].removed) live.push_back(index);
+    if (!entries_[index].removed && !entries_[index].dos.empty()) live.push_back(index);
   }
   return live;
 }

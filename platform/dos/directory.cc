@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace dos {
 
-std::optional<std::vector<std::string>> ListHostNames(int directory) {
+std::optional<std::vector<std::string>> ListHostNames(int directory,
+                                                      std::vector<std::string>* subdirectories) {
   // A descriptor of its own, so that reading does not move the shared one's position.
   const int own = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return std::nullopt;
@@ -24,30 +26,38 @@ std::optional<std::vector<std::string>> ListHostNames(int directory) {
   while (const dirent* entry = readdir(stream)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     names.emplace_back(entry->d_name);
+    if (subdirectories && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
+      subdirectories->emplace_back(entry->d_name);
+    }
   }
   const bool complete = errno == 0;
   closedir(stream);
   if (!complete) return std::nullopt;
+  if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end());
   return names;
 }
 
-Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root)
-    : descriptor_(std::move(descriptor)), id_(id), drive_root_(drive_root) {}
+Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
+                     std::shared_ptr<RetiredNames> retired)
+    : descriptor_(std::move(descriptor)),
+      id_(id),
+      drive_root_(drive_root),
+      retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {}
 
 AliasMap* Directory::Names() {
-  if (!names_ && is_open()) {
-    std::optional<std::vector<std::string>> listing = ListHostNames(descriptor());
-    if (listing) names_ = std::make_unique<AliasMap>(std::move(*listing));
-  }
+  if (!names_) Reload();
   return names_.get();
 }
 
-bool Directory::Reload() {
-  if (!names_) return Names() != nullptr;
+bool Directory::Reload(std::vector<std::string>* subdirectories) {
   std::optional<std::vector<std::string>> listing =
-      is_open() ? ListHostNames(descriptor()) : std::nullopt;
+      is_open() ? ListHostNames(descriptor(), subdirectories) : std::nullopt;
   if (!listing) return false;
-  names_->Refresh(std::move(*listing));
+  if (names_) {
+    names_->Refresh(std::move(*listing));
+  } else {
+    names_ = std::make_unique<AliasMap>(std::move(*listing), retired_);
+  }
   return true;
 }
 
@@ -105,16 +115,19 @@ Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
 
 std::shared_ptr<Directory> DirectoryRegistry::Share(UniqueFd descriptor, const EntryId& id) {
   if (live_.size() >= sweep_at_) {
-    std::erase_if(live_, [](const auto& item) { return item.second.expired(); });
+    std::erase_if(live_, [](const auto& item) {
+      return item.second.directory.expired() && item.second.retired->empty();
+    });
     sweep_at_ = 2 * live_.size() + 64;
   }
-  std::weak_ptr<Directory>& slot = live_[id];
-  if (std::shared_ptr<Directory> directory = slot.lock()) {
+  Slot& slot = live_[id];
+  if (std::shared_ptr<Directory> directory = slot.directory.lock()) {
     if (!directory->is_open()) directory->Reopen(std::move(descriptor));
     return directory;
   }
-  auto directory = std::make_shared<Directory>(std::move(descriptor), id, false);
-  slot = directory;
+  if (!slot.retired) slot.retired = std::make_shared<RetiredNames>();
+  auto directory = std::make_shared<Directory>(std::move(descriptor), id, false, slot.retired);
+  slot.directory = directory;
   return directory;
 }
 

@@ -24,7 +24,10 @@ class DirectoryRegistry;
 // first need.
 class Directory {
  public:
-  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root);
+  // `retired` is the record of the 8.3 names this directory gave out in this run, which the
+  // registry keeps beyond the object's life; a new one when null.
+  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
+            std::shared_ptr<RetiredNames> retired = nullptr);
 
   const EntryId& id() const { return id_; }
   bool is_drive_root() const { return drive_root_; }
@@ -37,7 +40,8 @@ class Directory {
   // cannot be read.
   AliasMap* Names();
   // Reads the host entries (again) into the map; false when the directory cannot be read.
-  bool Reload();
+  // With `subdirectories`, also the names that may be directories, sorted (see ListHostNames).
+  bool Reload(std::vector<std::string>* subdirectories = nullptr);
   // Takes in the entry `host` this layer has just made: the names are read again and its
   // identity recorded, in place of whatever an earlier entry of that name was seen as.
   void Created(const std::string& host, const EntryId& id);
@@ -58,11 +62,13 @@ class Directory {
   EntryId id_;
   bool drive_root_ = false;
   std::unique_ptr<AliasMap> names_;
+  std::shared_ptr<RetiredNames> retired_;
 };
 
 // The directories of one drive that something still holds (the chain, a search, an operation
 // under way), one object each: a name a search returned resolves through the same map of
-// names, whatever way the directory is reached again.
+// names, whatever way the directory is reached again. The names a directory retired outlive
+// its object, so that a later object of the same directory refuses them too.
 class DirectoryRegistry {
  public:
   // The live object for the directory `id`, given a fresh descriptor of it (kept when that
@@ -70,11 +76,18 @@ class DirectoryRegistry {
   std::shared_ptr<Directory> Share(UniqueFd descriptor, const EntryId& id);
 
  private:
-  std::map<EntryId, std::weak_ptr<Directory>> live_;
+  struct Slot {
+    std::weak_ptr<Directory> directory;
+    std::shared_ptr<RetiredNames> retired;
+  };
+  std::map<EntryId, Slot> live_;
   std::size_t sweep_at_ = 64;  // size at which the entries of gone objects are dropped
 };
 
 // The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> ListHostNames(int directory);
+// With `subdirectories`, also the names of the entries that may be directories, sorted: those
+// the listing shows as directories, or as of no known type.
+std::optional<std::vector<std::string>> ListHostNames(
+    int directory, std::vector<std::string>* subdirectories = nullptr);
 
 }  // namespace dos

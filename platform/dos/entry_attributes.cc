@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/xattr.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "platform/dos/attributes.h"
 #include "platform/dos/dos_attrib.h"
 #include "platform/dos/unique_fd.h"
+#include "platform/dos/xattr_at.h"
 
 namespace dos {
 namespace {
@@ -32,19 +32,9 @@ StoredValue Interpret(ssize_t length, const char* value) {
   return {errno != ENOTSUP, std::nullopt};
 }
 
-// Reads the value without opening the entry itself. No xattr call takes a directory
-// descriptor, so the directory becomes the process's working directory for the call (this
-// layer reaches the disk through descriptors only, so nothing else depends on it); the name is
-// one component, and the l-call does not follow it.
 StoredValue ReadStored(int directory, const std::string& name) {
   char value[256];
-  if (fchdir(directory) == 0) {
-    return Interpret(lgetxattr(name.c_str(), kDosAttribName, value, sizeof value), value);
-  }
-  UniqueFd fd(
-      openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid()) return {true, std::nullopt};
-  return Interpret(fgetxattr(fd.get(), kDosAttribName, value, sizeof value), value);
+  return Interpret(GetXattrAt(directory, name.c_str(), kDosAttribName, value, sizeof value), value);
 }
 
 StoredValue ReadStored(int fd) {
@@ -60,7 +50,7 @@ std::uint8_t Compose(const std::string& name, mode_t mode, const StoredValue& st
   std::uint8_t bits =
       stored.attributes ? stored.attributes->bits & kStoredBits : DefaultStored(mode);
   if (S_ISDIR(mode)) bits |= attr::Directory;
-  if (!S_ISLNK(mode) && !(mode & S_IWUSR)) bits |= attr::ReadOnly;
+  if (IsReadOnly(mode)) bits |= attr::ReadOnly;
   if (name.starts_with('.')) bits |= attr::Hidden;
   return bits;
 }

@@ -15,6 +15,14 @@ namespace dos {
 // and an entry without it is archived unless it is a directory. A link is an entry of its own.
 std::uint8_t ReadAttributes(int directory, const std::string& name, const struct stat& status);
 
+// DOS's read-only bit: the owner may not write. A link, which has no bits of its own, never is.
+inline bool IsReadOnly(mode_t mode) {
+  return !S_ISLNK(mode) && !(mode & S_IWUSR);
+}
+inline bool IsReadOnly(const struct stat& status) {
+  return IsReadOnly(status.st_mode);
+}
+
 // Sets read-only, hidden, system and archive of the entry `name` of `directory`, which must
 // still be `expected`. Error::AccessDenied when a bit cannot be kept (no extended attributes,
 // a binary Samba value, a link); Error::FileNotFound when the entry is gone or another one.

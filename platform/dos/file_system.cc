@@ -53,10 +53,6 @@ Error FindEntry(const DriveState& drives, std::string_view path, Entry& entry) {
   return entry.directory->CheckEntry(*index, entry.status);
 }
 
-bool IsReadOnly(const struct stat& status) {
-  return !S_ISLNK(status.st_mode) && !(status.st_mode & S_IWUSR);
-}
-
 enum class Access { Read, Write, Truncate };
 
 // Opens a checked entry without following a link and makes sure the descriptor is that entry,
@@ -137,7 +133,8 @@ Error FileSystem::EnterSubdirectory(std::string_view name) {
   return drives_->Chain(-1)->Change({std::string(name)}, false, true);
 }
 
-Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record) {
+Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
+                            SearchFor wanted) {
   record.search.reset();
   const auto parsed = ParseEntryPath(mask);
   if (!parsed) return Error::NoMoreFiles;
@@ -146,8 +143,8 @@ Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, Find
   Error error = FindDirectory(*drives_, parsed->first, chain, directory);
   if (!Failed(error)) {
     const bool current = directory == chain->Current();
-    error =
-        Search::Start(std::move(directory), !current, parsed->second, attributes, record.search);
+    error = Search::Start(std::move(directory), !current, parsed->second, attributes, wanted,
+                          record.search);
   }
   if (chain) chain->LimitDescriptors();
   if (Failed(error)) return error == Error::InvalidDrive ? error : Error::PathNotFound;
@@ -180,6 +177,10 @@ Error FileSystem::DeleteFile(std::string_view path) {
   }
   entry.directory->Names()->Remove(entry.index);
   return Error::None;
+}
+
+Error FileSystem::DeleteFound(const FindRecord& record, bool recheck) {
+  return record.search ? record.search->DeleteLast(recheck) : Error::FileNotFound;
 }
 
 Error FileSystem::RemoveDirectory(std::string_view path) {

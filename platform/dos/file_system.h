@@ -9,6 +9,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find_record.h"
+#include "platform/dos/search.h"
 
 namespace dos {
 
@@ -53,8 +54,10 @@ class FileSystem {
   Error EnterSubdirectory(std::string_view name);
 
   // Find first / find next in the current directory (or the mask's own directory), with DOS's
-  // wildcard and attribute rules. Error::NoMoreFiles at the end.
-  Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record);
+  // wildcard and attribute rules. Error::NoMoreFiles at the end. SearchFor::Subdirectories
+  // leaves out every entry but the subdirectories (and "." and "..").
+  Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
+                  SearchFor wanted = SearchFor::Entries);
   Error FindNext(FindRecord& record);
 
   Error GetAttributes(std::string_view path, std::uint8_t& attributes);
@@ -62,6 +65,12 @@ class FileSystem {
   Error SetAttributes(std::string_view path, std::uint8_t attributes);
   // Fails on a read-only file and on a directory.
   Error DeleteFile(std::string_view path);
+  // Deletes the file the record's search returned last, as DeleteFile would, through the
+  // search's own directory and without looking its name up again. With `recheck` the entry is
+  // looked at once more and must still be the one the search saw: after the user was asked or
+  // the listing paused, or after the entry was changed. Without it the search's look decides,
+  // as rm's own look does.
+  Error DeleteFound(const FindRecord& record, bool recheck);
   // Fails when the directory is not empty, and on the current directory of any drive.
   Error RemoveDirectory(std::string_view path);
 

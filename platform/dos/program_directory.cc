@@ -46,6 +46,24 @@ Error MoveIntoPlace(int directory, const std::string& temporary, const std::stri
   return errno == EEXIST ? Error::AccessDenied : Error::WriteFault;
 }
 
+// Writes over the file's old content from its start, cuts off the rest and flushes: for a
+// directory that takes no new entry while the file itself may be written.
+Error WriteInPlace(int directory, const std::string& host, std::string_view content) {
+  const int descriptor =
+      openat(directory, host.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return Error::AccessDenied;
+  File file(descriptor, true);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    file.Close();
+    return Error::AccessDenied;
+  }
+  const bool written = !Failed(file.Write(content.data(), content.size())) &&
+                       ftruncate(descriptor, static_cast<off_t>(content.size())) == 0;
+  const Error closed = file.Close();
+  return written ? closed : Error::WriteFault;
+}
+
 }  // namespace
 
 ProgramDirectory::ProgramDirectory(int descriptor) : descriptor_(descriptor) {}
@@ -91,10 +109,6 @@ Error ProgramDirectory::OpenText(std::string_view name, TextReader& reader) {
 }
 
 Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view content) {
-  struct stat directory_status {};
-  if (fstat(descriptor_, &directory_status) != 0 || !(directory_status.st_mode & S_IWUSR)) {
-    return Error::AccessDenied;
-  }
   std::optional<std::string> host = HostNameOf(descriptor_, name);
   const bool replacing = host.has_value();
   mode_t mode = 0644;
@@ -109,11 +123,19 @@ Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view cont
     host = UpperAscii(name);
     if (!IsShortName(*host)) return Error::PathNotFound;
   }
-  // Written beside the target and renamed over it: the old file stays whole until then.
+  // Written beside the target and renamed over it: the old file stays whole until then. A
+  // directory that takes no new entry leaves only the file itself to write.
+  struct stat directory_status {};
+  const bool directory_writable =
+      fstat(descriptor_, &directory_status) == 0 && (directory_status.st_mode & S_IWUSR);
   const std::string temporary = "." + *host + "." + std::to_string(getpid()) + ".tmp";
-  const int descriptor = openat(descriptor_, temporary.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (descriptor < 0) return Error::AccessDenied;
+  const int descriptor = directory_writable
+                             ? openat(descriptor_, temporary.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)
+                             : -1;
+  if (descriptor < 0) {
+    return replacing ? WriteInPlace(descriptor_, *host, content) : Error::AccessDenied;
+  }
   fchmod(descriptor, mode);  // the umask must not narrow the old file's permissions
   Error error = WriteWhole(descriptor, content);
   if (!Failed(error)) error = MoveIntoPlace(descriptor_, temporary, *host, replacing);

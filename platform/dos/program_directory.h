@@ -24,8 +24,10 @@ class ProgramDirectory {
   Error OpenForReading(std::string_view name, File& file);
   Error OpenText(std::string_view name, TextReader& reader);
   // Replaces the file's content as a whole: a new file is written, flushed and renamed into
-  // place, so the old one is never left half-written. Refuses a read-only file or directory
-  // and anything that is not a regular file.
+  // place, so the old one is never left half-written. Where the directory takes no new entry
+  // (read-only) but the file may be written, the file is written in place and flushed.
+  // Refuses a read-only file, a new file in a read-only directory, and anything that is not a
+  // regular file.
   Error ReplaceFile(std::string_view name, std::string_view content);
 
  private:

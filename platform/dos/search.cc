@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
@@ -10,30 +14,35 @@
 namespace dos {
 
 Error Search::Start(std::shared_ptr<Directory> directory, bool own_descriptor,
-                    std::string_view mask, std::uint8_t attributes,
+                    std::string_view mask, std::uint8_t attributes, SearchFor wanted,
                     std::unique_ptr<Search>& search) {
-  if (!directory->Reload()) return Error::AccessDenied;
+  std::optional<std::vector<std::string>> subdirectories;
+  if (wanted == SearchFor::Subdirectories) subdirectories.emplace();
+  if (!directory->Reload(subdirectories ? &*subdirectories : nullptr)) return Error::AccessDenied;
   UniqueFd own;
   if (own_descriptor) {
     own.Reset(openat(directory->descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!own.valid()) return Error::AccessDenied;
   }
-  search.reset(new Search(std::move(directory), std::move(own), mask, attributes));
+  search.reset(new Search(std::move(directory), std::move(own), mask, attributes,
+                          std::move(subdirectories)));
   return Error::None;
 }
 
 Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
-               std::uint8_t attributes)
+               std::uint8_t attributes, std::optional<std::vector<std::string>> subdirectories)
     : directory_(std::move(directory)),
       own_(std::move(own)),
       mask_(MaskTemplate(mask)),
       attributes_(attributes),
+      subdirectories_(std::move(subdirectories)),
       dots_(directory_->is_drive_root() ? 0 : 2),
       entries_(directory_->Names()->LiveInHostOrder()) {}
 
 Error Search::Next(FindRecord& record) {
   // Its directory closed (the walk went far below it): not an end of the listing.
   if (descriptor() < 0) return Error::PathNotFound;
+  last_.reset();
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
     const bool found = at < dots_ ? FillDots(at == 0 ? "." : "..", record)
@@ -47,6 +56,11 @@ bool Search::Wanted(std::uint8_t entry_attributes) const {
   constexpr std::uint8_t kOnlyWhenAsked = attr::Hidden | attr::System | attr::Directory;
   return (entry_attributes & kOnlyWhenAsked & ~attributes_) == 0 &&
          !(entry_attributes & attr::VolumeLabel);
+}
+
+bool Search::MayBeWanted(const std::string& host) const {
+  return !subdirectories_ ||
+         std::binary_search(subdirectories_->begin(), subdirectories_->end(), host);
 }
 
 bool Search::FillDots(std::string_view name, FindRecord& record) const {
@@ -65,19 +79,46 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
 bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap::Entry& entry = directory_->Names()->at(index);
   struct stat status {};
-  if (entry.removed || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
+  if (entry.removed || entry.dos.empty() || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
+      !MayBeWanted(entry.host) ||
       fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
   // What a later delete, open or descent by this name must find again.
   entry.id = IdOf(status);
   const std::uint8_t attributes = ReadAttributes(descriptor(), entry.host, status);
-  if (!Wanted(attributes)) return false;
+  if (!Wanted(attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
   record.attrib = attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
   record.name = entry.dos;
+  last_ = index;
+  last_attributes_ = attributes;
   return true;
+}
+
+Error Search::DeleteLast(bool recheck) {
+  if (!last_ || descriptor() < 0) return Error::FileNotFound;
+  AliasMap& names = *directory_->Names();
+  const AliasMap::Entry& entry = names.at(*last_);
+  if (entry.removed) return Error::FileNotFound;
+  bool directory = last_attributes_ & attr::Directory;
+  bool read_only = last_attributes_ & attr::ReadOnly;
+  if (recheck) {
+    struct stat status {};
+    if (fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !entry.id ||
+        IdOf(status) != *entry.id) {
+      return Error::FileNotFound;
+    }
+    directory = S_ISDIR(status.st_mode);
+    read_only = IsReadOnly(status.st_mode);
+  }
+  if (directory || read_only) return Error::AccessDenied;
+  if (unlinkat(descriptor(), entry.host.c_str(), 0) != 0) {
+    return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
+  }
+  names.Remove(*last_);
+  return Error::None;
 }
 
 }  // namespace dos

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "platform/dos/wildcard.h"
 
 namespace dos {
+
+// What a search returns: every entry DOS's rules give, or only the subdirectories among them,
+// files being passed over by the type the directory listing shows, without a look at each.
+enum class SearchFor { Entries, Subdirectories };
 
 // One find-first / find-next search: a snapshot of the directory's names taken at the start,
 // in byte order of the host names, walked on at each call. An entry is looked at (status and
@@ -23,16 +29,22 @@ class Search {
   // keeps searching while it goes down and back up without holding more descriptors.
   // Error::AccessDenied when the directory cannot be read.
   static Error Start(std::shared_ptr<Directory> directory, bool own_descriptor,
-                     std::string_view mask, std::uint8_t attributes,
+                     std::string_view mask, std::uint8_t attributes, SearchFor wanted,
                      std::unique_ptr<Search>& search);
 
   // Fills the record with the next entry that matches; Error::NoMoreFiles at the end,
   // Error::PathNotFound while its directory is closed (the walk went far below it).
   Error Next(FindRecord& record);
 
+  // Deletes the file the last Next() returned, through this search's directory and its host
+  // name, without looking its 8.3 name up. `recheck`: see FileSystem::DeleteFound.
+  Error DeleteLast(bool recheck);
+
  private:
   Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
-         std::uint8_t attributes);
+         std::uint8_t attributes, std::optional<std::vector<std::string>> subdirectories);
+  // Whether the entry may be one the search returns, before it is looked at.
+  bool MayBeWanted(const std::string& host) const;
   int descriptor() const { return own_.valid() ? own_.get() : directory_->descriptor(); }
   bool Wanted(std::uint8_t entry_attributes) const;
   // "." or ".." of a subdirectory, both with the directory's own status.
@@ -43,9 +55,13 @@ class Search {
   UniqueFd own_;
   NameTemplate mask_;
   std::uint8_t attributes_ = 0;
+  // When only subdirectories are wanted: the sorted host names that may be directories.
+  std::optional<std::vector<std::string>> subdirectories_;
   std::size_t dots_ = 0;  // 2 below a drive root, where "." and ".." come first
   std::vector<std::uint32_t> entries_;
   std::size_t position_ = 0;
+  std::optional<std::uint32_t> last_;  // the entry the last Next() returned, unless a dot
+  std::uint8_t last_attributes_ = 0;
 };
 
 }  // namespace dos

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t kBaseChars = 8;
 constexpr std::size_t kExtensionChars = 3;
+constexpr std::size_t kPrefixChars = 2;
+constexpr std::size_t kHashChars = 5;  // 36^5: sixty million aliases per prefix and extension
 
 bool IsNameChar(char c) {
   constexpr std::string_view kRefused = "\"*+,./:;<=>?[\\]|";
@@ -52,24 +54,35 @@ bool IsShortName(std::string_view upper) {
   return AllNameChars(base) && AllNameChars(extension);
 }
 
-AliasStem MakeAliasStem(std::string_view host_name) {
-  const std::size_t start = host_name.find_first_not_of(". ");
-  host_name = start == std::string_view::npos ? std::string_view() : host_name.substr(start);
-  const std::size_t dot = host_name.rfind('.');
-  AliasStem stem;
-  stem.base = AliasPart(host_name.substr(0, dot), kBaseChars);
-  if (dot != std::string_view::npos) {
-    stem.extension = AliasPart(host_name.substr(dot + 1), kExtensionChars);
+std::uint64_t StableHash(std::string_view text, std::uint64_t seed) {
+  // FNV-1a, 64 bits.
+  std::uint64_t hash = 0xcbf29ce484222325ull ^ seed;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
   }
-  if (stem.base.empty()) stem.base = "_";
-  return stem;
+  return hash;
 }
 
-std::string FormatAlias(const AliasStem& stem, unsigned number) {
-  const std::string tail = "~" + std::to_string(number);
-  if (tail.size() >= kBaseChars) return {};
-  std::string alias = stem.base.substr(0, kBaseChars - tail.size()) + tail;
-  if (!stem.extension.empty()) alias += "." + stem.extension;
+std::string HashAlias(std::string_view host_name, unsigned salt) {
+  constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::uint64_t hash = StableHash(host_name, salt);
+  hash ^= hash >> 29;  // the low digits would otherwise follow the last bytes of the name
+  std::string digits;
+  for (std::size_t i = 0; i < kHashChars; ++i, hash /= kDigits.size())
+    digits += kDigits[hash % kDigits.size()];
+
+  const std::size_t start = host_name.find_first_not_of(". ");
+  const std::string_view name =
+      start == std::string_view::npos ? std::string_view() : host_name.substr(start);
+  const std::size_t dot = name.rfind('.');
+  std::string alias = AliasPart(name.substr(0, dot), kPrefixChars);
+  if (alias.empty()) alias = "_";
+  alias += "~" + digits;
+  if (dot != std::string_view::npos && dot + 1 < name.size()) {
+    alias += "." + AliasPart(name.substr(dot + 1), kExtensionChars);
+  }
+  static_assert(kPrefixChars + 1 + kHashChars <= kBaseChars);
   return alias;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,16 +13,14 @@ std::string UpperAscii(std::string_view text);
 // one dot and not at the start or the end, base 1-8 and extension 0-3 characters.
 bool IsShortName(std::string_view upper);
 
-// The parts an alias is made of: leading dots and blanks dropped, refused characters turned
-// into '_', upper-cased; the extension is what follows the last dot, cut to 3 characters.
-struct AliasStem {
-  std::string base;
-  std::string extension;
-};
-AliasStem MakeAliasStem(std::string_view host_name);
+// The alias of a host name at one attempt (`salt` 0, then 1, 2... when an earlier one is
+// contested): the first two characters of the name, `~`, five characters from a hash of the
+// whole host name and the salt, then the first three characters after the last dot. Leading
+// dots and blanks are dropped and refused characters become '_'. A function of the host name
+// alone, so it is the same from run to run whatever else the directory holds.
+std::string HashAlias(std::string_view host_name, unsigned salt);
 
-// "BASE~N.EXT" with the base cut so that the name part keeps 8 characters; empty when the
-// number alone is too long for it.
-std::string FormatAlias(const AliasStem& stem, unsigned number);
+// A 64-bit hash of a text, the same on every run and every host.
+std::uint64_t StableHash(std::string_view text, std::uint64_t seed = 0);
 
 }  // namespace dos

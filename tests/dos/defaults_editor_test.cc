@@ -160,25 +160,26 @@ TEST_F(EditDefaultsTest, EscSavesNothing) {
   EXPECT_EQ(Saved(), "svr\r\n");
 }
 
-TEST_F(EditDefaultsTest, AFileThatCannotBeWrittenRingsTwiceAndKeepsTheOldOne) {
+TEST_F(EditDefaultsTest, AFileThatCannotBeWrittenRingsTwiceSaysSoAndKeepsTheOldOne) {
   const struct {
     const char* directory;
-    const char* file;  // KRAX.CFG as it was: its content, or a directory
+    const char* file;  // KRAX.CFG as it was: its content, "" for none, or null for a directory
     bool read_only_file;
     bool read_only_directory;
   } cases[] = {
       {"read-only-file", "C\r\n", true, false},
-      {"read-only-directory", "C\r\n", false, true},
+      {"read-only-directory", "", false, true},
       {"directory-in-the-way", nullptr, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.directory);
     const std::string directory = std::string("programs/") + c.directory;
     const std::string file = directory + "/KRAX.CFG";
-    if (c.file) {
-      tree_.WriteFile(file, c.file);
-    } else {
+    tree_.MakeDirectory(directory);
+    if (c.file == nullptr) {
       tree_.MakeDirectory(file);
+    } else if (*c.file) {
+      tree_.WriteFile(file, c.file);
     }
     if (c.read_only_file) tree_.SetReadOnly(file, true);
     if (c.read_only_directory) tree_.SetReadOnly(directory, true);
@@ -186,15 +187,29 @@ TEST_F(EditDefaultsTest, AFileThatCannotBeWrittenRingsTwiceAndKeepsTheOldOne) {
 
     const int bells_before = screen_.BellCount();
     EXPECT_EQ(Edit(RunState{}, {'R', kEnter}) - bells_before, 2);
-    if (c.file) {
+    EXPECT_EQ(WindowRow(20), "   Cannot save KRAX.CFG : the default options are unchanged.");
+    if (c.file == nullptr) {
+      EXPECT_TRUE(std::filesystem::is_directory(tree_.Path(file)));
+    } else if (*c.file) {
       EXPECT_EQ(tree_.ReadFile(file), c.file);
     } else {
-      EXPECT_TRUE(std::filesystem::is_directory(tree_.Path(file)));
+      EXPECT_FALSE(tree_.Exists(file));
     }
     // Nothing half-written is left beside it either.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree_.Path(directory)), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree_.Path(directory)), {}),
+              c.file && !*c.file ? 0 : 1);
     tree_.SetReadOnly(directory, false);
   }
+}
+
+TEST_F(EditDefaultsTest, AReadOnlyDirectoryStillTakesAWritableFileInPlace) {
+  tree_.WriteFile(kFile, "C\r\n");
+  tree_.SetReadOnly("program", true);
+  const int bells_before = screen_.BellCount();
+  EXPECT_EQ(Edit(RunState{}, {'R', kEnter}) - bells_before, 0);
+  EXPECT_EQ(Saved(), "R\r\n");
+  EXPECT_EQ(WindowRow(20), "");
+  tree_.SetReadOnly("program", false);
 }
 
 }  // namespace

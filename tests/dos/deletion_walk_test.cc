@@ -91,7 +91,7 @@ TEST_F(KraxTest, FileQuestionsTakeYZNAndEnterForTheDefault) {
   // Held open, the zero-filled file's data can still be read after its name is erased.
   const int held = open(tree.Path("C.TMP").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
-  const test::KraxOutput out = Krax({"/CV", "*.TMP"}, "nyz\no");
+  const test::KraxOutput out = Krax({"/CV", "*.TMP"}, "nyz\n\no");  // an empty line is Enter
   char data[5] = {};
   EXPECT_EQ(pread(held, data, sizeof data, 0), 5);
   close(held);
@@ -120,7 +120,7 @@ TEST_F(KraxTest, EscAtAQuestionStopsTheRunWithTotals) {
 TEST_F(WalkTest, DirectoryQuestionTakesZAsYesAndADeclinedOneIsStillSearched) {
   WriteDefaults("EY");  // French, default answer O
   // Z for OLD.BAK, Enter for OLD.BAK\DEEP; matching directories only are asked.
-  const test::KraxOutput out = Krax({"/RDV", "*.BAK"}, "z\n");
+  const test::KraxOutput out = Krax({"/RDV", "*.BAK"}, "z\n\n");
   EXPECT_FALSE(tree.Exists("OLD.BAK"));
   EXPECT_EQ(out.Count(R"(C:\OLD.BAK\X.TXT - 5 - Détruit)"), 1) << out.Text();
   EXPECT_TRUE(out.Has("Détruits : 5 Fichiers - 2 Répertoires - 25 Octets."));
@@ -129,7 +129,7 @@ TEST_F(WalkTest, DirectoryQuestionTakesZAsYesAndADeclinedOneIsStillSearched) {
   MakeWalkTree(fresh.tree);
   fresh.tree.MakeDirectory("NO.BAK/KEEP.TXT");
   fresh.tree.WriteFile("NO.BAK/IN.BAK");
-  fresh.Krax({"/RD", "*.BAK"}, "n\n");  // N, then Enter with the default N
+  fresh.Krax({"/RD", "*.BAK"}, "n\n\n");  // N, then Enter with the default N
   EXPECT_TRUE(fresh.tree.Exists("NO.BAK/KEEP.TXT"));
   EXPECT_FALSE(fresh.tree.Exists("NO.BAK/IN.BAK"));  // found by the search of subdirectories
 }

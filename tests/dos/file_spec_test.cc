@@ -33,6 +33,28 @@ TEST(SplitSpecification, DirectoryNameAndExtension) {
   }
 }
 
+TEST(WouldBeCut, ANameOver8OrAnExtensionOver3OrASecondDot) {
+  const std::pair<const char*, bool> cases[] = {
+      {"REPORT.TXT", false},
+      {"ABCDEFGH.ABC", false},
+      {R"(C:\LONG_DIRECTORY_NAME\*.*)", false},  // only the last part is cut
+      {"*.*", false},
+      {"README", false},
+      {R"(C:\TMP\)", false},
+      {"..", false},
+      {R"(A\.)", false},
+      {"C:", false},
+      {"OLD_VERSION", true},
+      {R"(C:\DOCS\REPORT.TEXT)", true},
+      {"REPORT.TXT.BAK", true},
+      {"A.B.", true},
+      {"LONGNAME*.TXT", true},
+      {"C:LONGNAMES", true},
+  };
+  for (const auto& [specification, cut] : cases)
+    EXPECT_EQ(WouldBeCut(specification), cut) << specification;
+}
+
 TEST(WithoutTrailingBackslash, KeptOnlyOnOneOrThreeCharacters) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(\)", R"(\)"},     {R"(C:\)", R"(C:\)"}, {R"(C:\TMP\)", R"(C:\TMP)"},     {R"(A\)", "A"},

@@ -41,10 +41,11 @@ TEST(HelpFiles, AreCodePage437TextWithCrLfLinesThatFitTheWindow) {
   } files[] = {
       {"KRAX_END.HLP",
        {"KRAX.CFG", "krax /I", "MMDDYY", "KRAX_DRIVES", "krax /RV 'C:\\TMP\\*.BAK'",
-        "- Delete (Y/Z/N) ? N", "- Delete directory (Y/N) ? N"}},
+        "- Delete (Y/Z/N) ? N", "- Delete directory (Y/N) ? N", "its name is still erased"}},
       {"KRAX_FRD.HLP",
        {"KRAX.CFG", "krax /I", "JJMMAA", "KRAX_DRIVES", "krax /RV 'C:\\TMP\\*.BAK'",
-        "- Effacer (O/Z/N) ? N", "- Effacer répertoire (O/N) ? N", "Récursif"}},
+        "- Effacer (O/Z/N) ? N", "- Effacer répertoire (O/N) ? N", "Récursif",
+        "son nom est tout de même effacé"}},
   };
   for (const auto& file : files) {
     SCOPED_TRACE(file.name);

@@ -123,7 +123,14 @@ TEST_F(ShowHelpTest, KeysScrollWithinTheTextAndRingAtItsEdges) {
       {"PgUp stops at the first line", {0, scan::Down, 0, scan::PgUp}, 1, 0},
       {"Ctrl+PgUp goes to the start", {0, scan::PgDn, 0, scan::CtrlPgUp}, 1, 0},
       {"PgUp and Ctrl+PgUp at the start ring", {0, scan::PgUp, 0, scan::CtrlPgUp}, 1, 2},
-      {"other extended keys do nothing", {0, scan::F1, 0, scan::Home}, 1, 0},
+      {"Space goes a page down", {' ', ' '}, 31, 0},
+      {"End goes to the last page", {0, scan::End}, 31, 0},
+      {"Home goes to the first page", {0, scan::End, 0, scan::Home}, 1, 0},
+      {"End at the end and Home at the start ring",
+       {0, scan::Home, 0, scan::End, 0, scan::End},
+       31,
+       2},
+      {"other extended keys do nothing", {0, scan::F1, 0, scan::Ins}, 1, 0},
       {"other keys ring", {'x', console::kEnter}, 1, 2},
   };
   for (const auto& c : cases) {
@@ -132,6 +139,16 @@ TEST_F(ShowHelpTest, KeysScrollWithinTheTextAndRingAtItsEdges) {
     const KeysThenLook keyboard = Page(c.keys);
     EXPECT_EQ(keyboard.window(), NumberedWindow(c.top, kCount));
     EXPECT_EQ(keyboard.bells() - bells_before, c.bells);
+  }
+}
+
+TEST_F(ShowHelpTest, QEndsThePagerAsEscDoes) {
+  tree_.WriteFile(kEnglishFile, NumberedLines(50));
+  for (const int key : {'q', 'Q'}) {
+    const int bells_before = screen_.BellCount();
+    // The window is only looked at when a key is asked for after the last scripted one.
+    EXPECT_TRUE(Page({key}).window().empty()) << "the pager asked for another key";
+    EXPECT_EQ(screen_.BellCount(), bells_before);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -29,17 +28,6 @@ struct KraxSession {
 
 class KraxTest : public ::testing::Test, public KraxSession {};
 
-// A local time as the host keeps file times.
-inline std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
-  std::tm when{};
-  when.tm_year = year - 1900;
-  when.tm_mon = month - 1;
-  when.tm_mday = day;
-  when.tm_hour = hour;
-  when.tm_min = minute;
-  when.tm_sec = second;
-  when.tm_isdst = -1;
-  return std::mktime(&when);
-}
+using test::LocalTime;
 
 }  // namespace krax

@@ -51,15 +51,36 @@ TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
        "Incorrect date specification with N or O option : 01011979"},
       {"", {"*.TMP", "/f", "nolist.txt"}, "File NOLIST.TXT not found."},
       {"E", {"*.TMP", "/F", "NOLIST.TXT"}, "Fichier NOLIST.TXT non trouvé."},
+      // Typed long names would be cut to another file's name: report.txt, old_vers.
+      {"", {"*.TMP", "report.txt.bak"}, "Not a DOS 8.3 name : REPORT.TXT.BAK"},
+      {"", {"*.TMP", "report.txt.bak"}, "It would be cut: type the short name that KRAX /L shows."},
+      {"E", {"/R", "old_version"}, "Pas un nom DOS 8.3 : OLD_VERSION"},
+      {"E", {"/R", "old_version"}, "Il serait coupé : tapez le nom court que montre KRAX /L."},
+      {"", {R"(C:\REPORT.TEXT)"}, R"(Not a DOS 8.3 name : C:\REPORT.TEXT)"},
+      // Split at the blank, the quoted path would be C:\MY and .\DOCS\*.* of the current
+      // directory.
+      {"", {"/R", R"(C:\MY DOCS\*.*)"}, R"(Blank inside a parameter : 'C:\MY DOCS\*.*')"},
+      {"",
+       {"/R", R"(C:\MY DOCS\*.*)"},
+       "A DOS name holds no blank: type the short name that KRAX /L shows."},
+      {"E", {"*.TMP", " /V *.BAK "}, "Blanc dans un paramètre : ' /V *.BAK '"},
+      {"E",
+       {"*.TMP", "a b"},
+       "Un nom DOS n'a pas de blanc : tapez le nom court que montre KRAX /L."},
   };
   tree.WriteFile("A.TMP", "x");
+  tree.WriteFile("report.txt", "x");
+  tree.WriteFile("old_vers/x.txt", "x");
+  tree.WriteFile("my/x.txt", "x");
+  tree.WriteFile("docs/x.txt", "x");
   for (const Case& test : cases) {
     SCOPED_TRACE(test.message);
     WriteDefaults(test.defaults);
     const test::KraxOutput out = Krax(test.arguments);
     EXPECT_EQ(out.exit_code, 0);
     EXPECT_TRUE(out.Has(test.message)) << out.Text();
-    EXPECT_TRUE(tree.Exists("A.TMP"));
+    for (const char* kept : {"A.TMP", "report.txt", "old_vers/x.txt", "my/x.txt", "docs/x.txt"})
+      EXPECT_TRUE(tree.Exists(kept)) << kept;
   }
 }
 

@@ -78,4 +78,16 @@ std::string TempTree::ReadFile(std::string_view relative) const {
   return content.str();
 }
 
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm when{};
+  when.tm_year = year - 1900;
+  when.tm_mon = month - 1;
+  when.tm_mday = day;
+  when.tm_hour = hour;
+  when.tm_min = minute;
+  when.tm_sec = second;
+  when.tm_isdst = -1;
+  return std::mktime(&when);
+}
+
 }  // namespace test

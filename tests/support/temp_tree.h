@@ -33,4 +33,7 @@ class TempTree {
   std::string root_;
 };
 
+// A local time as the host keeps file times.
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second);
+
 }  // namespace test

@@ -107,6 +107,10 @@ std::vector<std::string> TmuxSession::RowsWithAttributes() {
   return Lines(Tmux({"capture-pane", "-p", "-e", "-t", kSession}));
 }
 
+std::vector<std::string> TmuxSession::History() {
+  return Lines(Tmux({"capture-pane", "-p", "-S", "-", "-t", kSession}));
+}
+
 std::string TmuxSession::Tmux(std::vector<std::string> arguments, int* exit_code, bool capture) {
   // -u: the terminal's text is UTF-8 whatever the locale of the test.
   arguments.insert(arguments.begin(), {"tmux", "-u", "-L", socket_});

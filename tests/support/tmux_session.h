@@ -31,6 +31,8 @@ class TmuxSession {
   std::vector<std::string> Rows();
   // The same, with the escape sequences of the text's attributes (bold shows as ESC [1m).
   std::vector<std::string> RowsWithAttributes();
+  // The rows that scrolled up into the terminal's scrollback, then those it shows.
+  std::vector<std::string> History();
 
  private:
   // Runs tmux on this session's socket; returns what it printed.

@@ -3,7 +3,9 @@
 
 #include <csignal>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console/keyboard.h"
 #include "platform/console/scripted_keyboard.h"
@@ -33,13 +35,26 @@ class PipeKeyboard {
   StdinKeyboard keyboard_;
 };
 
-TEST(StdinKeyboardTest, EachByteIsAKeyLineFeedIsEnterAndTheEndIsEsc) {
-  PipeKeyboard input(std::string_view("yN\n\0P", 5));
-  StdinKeyboard& keyboard = input.keyboard();
-  EXPECT_FALSE(keyboard.KeyWaiting());
-  for (const int expected : std::initializer_list<int>{'y', 'N', kEnter, 0, 'P', kEsc, kEsc}) {
-    EXPECT_EQ(keyboard.ReadKey(), expected);
-    EXPECT_FALSE(keyboard.KeyWaiting());
+// Answers come by lines: the bytes of a line are keys, the LF ending a line with keys is none,
+// an empty line is Enter, and the end of the input is Esc.
+TEST(StdinKeyboardTest, ReadsAnswersByLines) {
+  const struct {
+    std::string_view input;
+    std::vector<int> keys;
+  } cases[] = {
+      {"y\ny\ny\n", {'y', 'y', 'y', kEsc, kEsc}},  // as `yes` writes them
+      {"y\n\ny\n", {'y', kEnter, 'y', kEsc}},
+      {"\n\nN", {kEnter, kEnter, 'N', kEsc}},
+      {std::string_view("yN\n\0P\n", 6), {'y', 'N', 0, 'P', kEsc}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.input)));
+    PipeKeyboard input(c.input);
+    StdinKeyboard& keyboard = input.keyboard();
+    for (const int expected : c.keys) {
+      EXPECT_FALSE(keyboard.KeyWaiting());
+      EXPECT_EQ(keyboard.ReadKey(), expected);
+    }
   }
 }
 

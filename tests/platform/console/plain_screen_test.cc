@@ -116,9 +116,35 @@ TEST_F(PlainScreenTest, AnEmptyLineEndedByTheProgramIsKept) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "", "two"}));
 }
 
-TEST_F(PlainScreenTest, ALongLineIsOneLinePerScreenRow) {
-  Write(std::string(85, 'a') + "\r\n");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{std::string(80, 'a'), "aaaaa"}));
+// A line that wrapped only because it is wider than the screen comes out whole, even one
+// longer than the work window, whose start has scrolled away before its end is written.
+TEST_F(PlainScreenTest, ALongLineComesOutWhole) {
+  screen_.SetWindow(1, 6, kColumns, kRows);
+  for (const std::size_t length : {80u, 85u, 160u, 2000u}) {
+    Write("before\r\n" + std::string(length, 'a') + "\r\nafter\r\n");
+  }
+  const std::vector<std::string> lines = Lines();
+  std::vector<std::string> expected;
+  for (const std::size_t length : {80u, 85u, 160u, 2000u})
+    expected.insert(expected.end(), {"before", std::string(length, 'a'), "after"});
+  EXPECT_EQ(lines, expected);
+}
+
+// A question wider than a row, answered, blanked and overwritten by a shorter result line: the
+// rows it covered no longer go on from each other.
+TEST_F(PlainScreenTest, AShortLineOverAWrappedQuestionEndsAtItself) {
+  screen_.SetWindow(1, 6, kColumns, kRows);
+  const std::string path = "C:\\" + std::string(70, 'D') + "\\A.TXT";
+  Write(path + " - Delete (Y/Z/N) ? N");
+  for (const int row : {1, 2}) {
+    screen_.GotoXY(1, row);
+    screen_.Write(std::string(row == 1 ? kColumns : 79, ' '));
+  }
+  screen_.GotoXY(1, 1);
+  Write("C:\\A.TXT - 1 - Deleted    \r\n");
+  Write(path + " - 2 - Deleted    \r\n");
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"C:\\A.TXT - 1 - Deleted", path + " - 2 - Deleted"}));
 }
 
 TEST_F(PlainScreenTest, PagedTextComesOutOnceAsItScrolls) {

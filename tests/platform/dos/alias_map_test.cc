@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <set>
 
 #include "platform/dos/short_name.h"
 
@@ -14,9 +16,19 @@ std::map<std::string, std::string> DosNames(const AliasMap& names,
   std::map<std::string, std::string> result;
   for (const std::string& host : hosts) {
     const std::optional<std::uint32_t> index = names.FindHost(host);
-    result[host] = index ? names.at(*index).dos : "<none>";
+    result[host] = index && !names.at(*index).removed ? names.at(*index).dos : "<none>";
   }
   return result;
+}
+
+std::string DosName(const AliasMap& names, const std::string& host) {
+  return DosNames(names, {host})[host];
+}
+
+// The host name an 8.3 name reaches, or "<none>".
+std::string Reaches(const AliasMap& names, std::string_view dos_name) {
+  const std::optional<std::uint32_t> index = names.FindDos(dos_name);
+  return index ? names.at(*index).host : "<none>";
 }
 
 TEST(ShortNameTest, LegalNames) {
@@ -30,84 +42,148 @@ TEST(ShortNameTest, LegalNames) {
     EXPECT_EQ(IsShortName(name), legal) << name;
 }
 
-struct AliasCase {
-  const char* what;
-  std::vector<std::string> hosts;
-  std::map<std::string, std::string> expected;
-};
-
-TEST(AliasMapTest, GivesNamesAndAliasesInByteOrder) {
-  const AliasCase cases[] = {
-      {"legal names are upper-cased",
-       {"readme.txt", "Makefile"},
-       {{"readme.txt", "README.TXT"}, {"Makefile", "MAKEFILE"}}},
-      {"too long", {"longfilename.txt"}, {{"longfilename.txt", "LONGFI~1.TXT"}}},
-      {"case twins both get aliases, numbered in byte order",
-       {"Readme.txt", "README.TXT"},
-       {{"README.TXT", "README~1.TXT"}, {"Readme.txt", "README~2.TXT"}}},
-      {"leading dot dropped",
-       {".bashrc", ".config.old"},
-       {{".bashrc", "BASHRC~1"}, {".config.old", "CONFIG~1.OLD"}}},
-      {"several dots, extension after the last",
-       {"archive.tar.gz"},
-       {{"archive.tar.gz", "ARCHIV~1.GZ"}}},
-      {"refused characters", {"a b+c.t;xt"}, {{"a b+c.t;xt", "A_B_C~1.T_X"}}},
-      {"an alias never takes a real name",
-       {"LONGFI~1.TXT", "longfilename.txt"},
-       {{"LONGFI~1.TXT", "LONGFI~1.TXT"}, {"longfilename.txt", "LONGFI~2.TXT"}}},
-      {"nothing left of the name", {"..."}, {{"...", "_~1"}}},
+TEST(ShortNameTest, HashAliasesKeepTheStartOfTheNameAndTheExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"report_2021.txt", "RE~?????.TXT"}, {".bashrc", "BA~?????"},
+      {"archive.tar.gz", "AR~?????.GZ"},   {"a b+c.t;xt", "A_~?????.T_X"},
+      {"x.longext", "X~?????.LON"},        {"...", "_~?????"},
   };
-  for (const AliasCase& c : cases) {
-    EXPECT_EQ(DosNames(AliasMap(c.hosts), c.hosts), c.expected) << c.what;
+  for (const auto& [host, shape] : cases) {
+    const std::string alias = HashAlias(host, 0);
+    ASSERT_EQ(alias.size(), std::string_view(shape).size()) << host << " " << alias;
+    for (std::size_t i = 0; i < alias.size(); ++i) {
+      if (shape[i] != '?') {
+        EXPECT_EQ(alias[i], shape[i]) << host << " " << alias;
+      }
+    }
+    EXPECT_TRUE(IsShortName(alias)) << alias;
+    EXPECT_NE(alias, HashAlias(host, 1));
   }
+  EXPECT_NE(HashAlias("report_2021.txt", 0), HashAlias("report_2022.txt", 0));
 }
 
-TEST(AliasMapTest, TenthAliasShortensTheBase) {
-  std::vector<std::string> hosts;
-  for (int i = 0; i < 11; ++i)
-    hosts.push_back("document" + std::to_string(100 + i) + ".txt");
-  const AliasMap names(hosts);
-  EXPECT_EQ(names.at(*names.FindHost("document100.txt")).dos, "DOCUME~1.TXT");
-  EXPECT_EQ(names.at(*names.FindHost("document109.txt")).dos, "DOCUM~10.TXT");
-  EXPECT_EQ(names.at(*names.FindHost("document110.txt")).dos, "DOCUM~11.TXT");
+TEST(AliasMapTest, ANameDependsOnItsOwnHostNameOnly) {
+  const std::vector<std::string> hosts = {"README.TXT", "notes.txt", "report_2021.txt", ".profile"};
+  const std::map<std::string, std::string> alone = {
+      {"README.TXT", "README.TXT"},
+      {"notes.txt", "NOTES.TXT"},
+      {"report_2021.txt", HashAlias("report_2021.txt", 0)},
+      {".profile", HashAlias(".profile", 0)}};
+  EXPECT_EQ(DosNames(AliasMap(hosts), hosts), alone);
+  std::vector<std::string> crowded = hosts;
+  for (int i = 0; i < 50; ++i)
+    crowded.push_back("report_" + std::to_string(2022 + i) + ".txt");
+  EXPECT_EQ(DosNames(AliasMap(crowded), hosts), alone);
+}
+
+TEST(AliasMapTest, ContestedNamesGoToNoneOfTheContenders) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> hosts;
+    std::map<std::string, std::string> expected;
+  };
+  const std::string taken = HashAlias("longfilename.txt", 0);
+  const Case cases[] = {
+      {"a name that is its own keeps it; its case twin takes its hash alias",
+       {"README.TXT", "readme.txt"},
+       {{"README.TXT", "README.TXT"}, {"readme.txt", HashAlias("readme.txt", 0)}}},
+      {"two case twins: neither is README.TXT",
+       {"Readme.txt", "readme.txt"},
+       {{"Readme.txt", HashAlias("Readme.txt", 0)}, {"readme.txt", HashAlias("readme.txt", 0)}}},
+      {"an alias never takes a host name that is its own 8.3 name",
+       {taken, "longfilename.txt"},
+       {{taken, taken}, {"longfilename.txt", HashAlias("longfilename.txt", 1)}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DosNames(AliasMap(c.hosts), c.hosts), c.expected) << c.what;
+  EXPECT_EQ(Reaches(AliasMap({"Readme.txt", "readme.txt"}), "README.TXT"), "<none>");
 }
 
 TEST(AliasMapTest, LookupIsCaseInsensitiveAndOnlyThroughTheMap) {
   const AliasMap names({"longfilename.txt", "short.txt"});
-  EXPECT_TRUE(names.FindDos("longfi~1.txt"));
-  EXPECT_TRUE(names.FindDos("SHORT.TXT"));
-  EXPECT_FALSE(names.FindDos("longfilename.txt"));  // host names are not DOS names
+  const std::string alias = HashAlias("longfilename.txt", 0);
+  EXPECT_EQ(Reaches(names, UpperAscii(alias)), "longfilename.txt");
+  EXPECT_EQ(Reaches(names, "short.txt"), "short.txt");
+  EXPECT_EQ(Reaches(names, "longfilename.txt"), "<none>");  // host names are not DOS names
 }
 
-TEST(AliasMapTest, AliasesOutliveRefreshes) {
-  AliasMap names({"longname1.txt", "longname2.txt", "longname3.txt"});
-  const std::string third = names.at(*names.FindHost("longname3.txt")).dos;
-  names.Remove(*names.FindHost("longname1.txt"));
-  names.Refresh({"longname0.txt", "longname2.txt", "longname3.txt"});
-
-  EXPECT_EQ(names.at(*names.FindHost("longname3.txt")).dos, third);
-  EXPECT_EQ(names.at(*names.FindHost("longname0.txt")).dos, "LONGNA~4.TXT");
-  EXPECT_FALSE(names.FindDos("LONGNA~1.TXT"));  // gone, and its name is not handed on
-  // A name that comes back gets its old alias again.
-  names.Refresh({"longname1.txt", "longname2.txt"});
-  EXPECT_EQ(names.at(*names.FindDos("LONGNA~1.TXT")).host, "longname1.txt");
-  EXPECT_FALSE(names.FindDos("LONGNA~3.TXT"));
+// Many names of one stem and extension: each still gets a name of its own, with no limit on
+// how many.
+TEST(AliasMapTest, EveryNameOfAWideDirectoryGetsAnAliasOfItsOwn) {
+  std::vector<std::string> hosts;
+  for (int i = 0; i < 200000; ++i)
+    hosts.push_back("document" + std::to_string(i) + ".txt");
+  const AliasMap names(hosts);
+  std::set<std::string> seen;
+  for (const std::string& host : hosts)
+    seen.insert(DosName(names, host));
+  EXPECT_EQ(seen.size(), hosts.size());
+  EXPECT_FALSE(seen.contains("<none>"));
+  EXPECT_FALSE(seen.contains(""));
 }
 
-TEST(AliasMapTest, ANameThatWasItsOwnIsFreeAgainOnceItsEntryWent) {
-  AliasMap names({"a.txt", "longname1.txt"});
-  names.Remove(*names.FindHost("a.txt"));
-  names.Remove(*names.FindHost("longname1.txt"));
-  names.Refresh({"A.TXT", "longname2.txt"});
-  EXPECT_EQ(names.at(*names.FindDos("A.TXT")).host, "A.TXT");
-  EXPECT_EQ(names.at(*names.FindDos("LONGNA~2.TXT")).host, "longname2.txt");
-  EXPECT_FALSE(names.FindDos("LONGNA~1.TXT"));
+// The rule that keeps names from moving: between any two listings, an 8.3 name that reaches
+// host A in one never reaches another host B that is in both. Random directories of case
+// twins and long names, with names added and removed between the two.
+TEST(AliasMapTest, NamesNeverMoveBetweenEntriesFromRunToRun) {
+  const std::vector<std::string> pool = {"readme.txt",
+                                         "README.TXT",
+                                         "Readme.txt",
+                                         "ReadMe.TXT",
+                                         "report_2021.txt",
+                                         "report_2022.txt",
+                                         "report_2023.txt",
+                                         "a.txt",
+                                         "A.TXT",
+                                         "longer name.txt",
+                                         HashAlias("report_2021.txt", 0),
+                                         HashAlias("readme.txt", 0),
+                                         HashAlias("a.txt", 0)};
+  std::mt19937 random(8);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<std::string> first, second;
+    for (const std::string& host : pool) {
+      if (random() % 2) first.push_back(host);
+      if (random() % 2) second.push_back(host);
+    }
+    const AliasMap one(first), two(second);
+    for (const std::string& host : first) {
+      const std::string name = DosName(one, host);
+      if (name.empty()) continue;
+      const std::string later = Reaches(two, name);
+      const bool in_both = std::find(second.begin(), second.end(), host) != second.end();
+      if (later != "<none>" && later != host) {
+        EXPECT_FALSE(std::find(first.begin(), first.end(), later) != first.end() && in_both)
+            << name << " moved from " << host << " to " << later;
+      }
+    }
+  }
 }
 
-TEST(AliasMapTest, SameListingGivesSameNames) {
-  const std::vector<std::string> listing = {"b-long-name.c", "a-long-name.c", "Z.C", "z.c"};
-  std::vector<std::string> reversed(listing.rbegin(), listing.rend());
-  EXPECT_EQ(DosNames(AliasMap(listing), listing), DosNames(AliasMap(reversed), listing));
+TEST(AliasMapTest, WithinARunANameNeverReachesASecondEntry) {
+  // The entry that was README.TXT goes: its case twin does not inherit the name.
+  AliasMap names({"README.TXT", "readme.txt"});
+  names.Remove(*names.FindDos("README.TXT"));
+  names.Refresh({"readme.txt"});
+  EXPECT_EQ(Reaches(names, "README.TXT"), "<none>");
+  EXPECT_EQ(DosName(names, "readme.txt"), HashAlias("readme.txt", 0));
+
+  // A name lost to a newcomer stays with its first entry even once the newcomer went.
+  AliasMap shared({"readme.txt"});
+  EXPECT_EQ(Reaches(shared, "README.TXT"), "readme.txt");
+  shared.Refresh({"readme.txt", "Readme.txt"});
+  EXPECT_EQ(Reaches(shared, "README.TXT"), "<none>");
+  shared.Refresh({"Readme.txt"});
+  EXPECT_EQ(Reaches(shared, "README.TXT"), "<none>");
+  shared.Refresh({"readme.txt"});  // the entry itself comes back to it
+  EXPECT_EQ(Reaches(shared, "README.TXT"), "readme.txt");
+
+  // The record outlives the map: a new map of the same directory refuses the name too.
+  auto retired = std::make_shared<RetiredNames>();
+  AliasMap before({"README.TXT", "readme.txt"}, retired);
+  before.Remove(*before.FindDos("README.TXT"));
+  const AliasMap after({"readme.txt"}, retired);
+  EXPECT_EQ(Reaches(after, "README.TXT"), "<none>");
 }
 
 }  // namespace

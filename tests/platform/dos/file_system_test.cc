@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <climits>
+
 #include "platform/dos/attributes.h"
 #include "platform/dos/packed_time.h"
+#include "platform/dos/short_name.h"
 #include "tests/platform/dos/drive_fixture.h"
 
 namespace dos {
@@ -17,6 +21,11 @@ namespace {
 using namespace std::string_literals;
 
 using FileSystemTest = DriveFixture;
+
+// The 8.3 name of a host name that no other name of its directory contests.
+std::string Alias(std::string_view host) {
+  return HashAlias(host, 0);
+}
 
 TEST_F(FileSystemTest, ChangesDirectoryAsDosDoes) {
   tree.MakeDirectory("dir/sub");
@@ -80,8 +89,9 @@ TEST_F(FileSystemTest, SearchFollowsAttributeRulesInByteOrder) {
   ASSERT_EQ(fs->ChangeDirectory("SUB"), Error::None);
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{"A.TXT", "B.TXT"}));
   EXPECT_EQ(Find("*.*", attr::AllEntries),
-            (std::vector<std::string>{".", "..", "HIDDEN~1", "A.TXT", "B.TXT", "DIR"}));
-  EXPECT_EQ(Find("*", attr::AllEntries), (std::vector<std::string>{".", "..", "HIDDEN~1", "DIR"}));
+            (std::vector<std::string>{".", "..", Alias(".hidden"), "A.TXT", "B.TXT", "DIR"}));
+  EXPECT_EQ(Find("*", attr::AllEntries),
+            (std::vector<std::string>{".", "..", Alias(".hidden"), "DIR"}));
   EXPECT_EQ(Find("\\SUB\\B*.*", 0), (std::vector<std::string>{"B.TXT"}));
   EXPECT_EQ(Find("nothing.*", attr::AllEntries), (std::vector<std::string>{}));
   EXPECT_EQ(Find("sub\\", attr::AllEntries), (std::vector<std::string>{}));  // empty mask
@@ -130,28 +140,32 @@ TEST_F(FileSystemTest, NamesResolveThroughTheMapOnly) {
   tree.WriteFile("CASE.TXT", "2");
   Mount();
   EXPECT_EQ(fs->DeleteFile("longfilename.txt"), Error::FileNotFound);
-  EXPECT_EQ(fs->DeleteFile("CASE.TXT"), Error::FileNotFound);  // both twins are aliased
-  EXPECT_EQ(fs->DeleteFile("longfi~1.txt"), Error::None);
+  std::string lower = Alias("longfilename.txt");
+  for (char& c : lower)
+    c = char(std::tolower(c));
+  EXPECT_EQ(fs->DeleteFile(lower), Error::None);
   EXPECT_FALSE(tree.Exists("longfilename.txt"));
-  EXPECT_EQ(fs->DeleteFile("CASE~2.TXT"), Error::None);
+  // CASE.TXT is that file's own name; its case twin has an alias.
+  EXPECT_EQ(fs->DeleteFile(Alias("Case.txt")), Error::None);
   EXPECT_FALSE(tree.Exists("Case.txt"));
-  EXPECT_TRUE(tree.Exists("CASE.TXT"));
+  EXPECT_EQ(tree.ReadFile("CASE.TXT"), "2");
+  EXPECT_EQ(fs->DeleteFile("CASE.TXT"), Error::None);
+  EXPECT_FALSE(tree.Exists("CASE.TXT"));
 }
 
-TEST_F(FileSystemTest, AliasesHoldWhileTheWalkStaysInOrBelowTheDirectory) {
+TEST_F(FileSystemTest, AliasesStayTheSameHoweverTheDirectoryIsReached) {
   tree.WriteFile("dir/longname1.txt");
   tree.WriteFile("dir/longname2.txt");
   tree.MakeDirectory("dir/sub");
   Mount("dir");
-  EXPECT_EQ(fs->DeleteFile("LONGNA~1.TXT"), Error::None);
+  EXPECT_EQ(fs->DeleteFile(Alias("longname1.txt")), Error::None);
   tree.WriteFile("dir/longname0.txt");
   ASSERT_EQ(fs->ChangeDirectory("SUB"), Error::None);
   ASSERT_EQ(fs->ChangeDirectory("\\DIR"), Error::None);  // by an absolute path, too
-  EXPECT_EQ(Find("LONG*.*", 0), (std::vector<std::string>{"LONGNA~3.TXT", "LONGNA~2.TXT"}));
-
-  // Left upwards, the directory's names are made afresh.
-  ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);
-  EXPECT_EQ(Find("DIR\\LONG*.*", 0), (std::vector<std::string>{"LONGNA~1.TXT", "LONGNA~2.TXT"}));
+  const std::vector<std::string> expected = {Alias("longname0.txt"), Alias("longname2.txt")};
+  EXPECT_EQ(Find("LO*.*", 0), expected);
+  ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);  // left upwards, then seen from outside
+  EXPECT_EQ(Find("DIR\\LO*.*", 0), expected);
 }
 
 TEST_F(FileSystemTest, ANameFoundInAnotherDirectoryNamesTheEntryTheSearchSaw) {
@@ -159,8 +173,8 @@ TEST_F(FileSystemTest, ANameFoundInAnotherDirectoryNamesTheEntryTheSearchSaw) {
   Mount();
   FindRecord record;
   ASSERT_EQ(fs->FindFirst("SUB\\*.*", 0, record), Error::None);
-  ASSERT_EQ(record.name, "LONGNA~1.TXT");
-  tree.WriteFile("sub/longname_a.txt");  // would come first in a fresh map
+  ASSERT_EQ(record.name, Alias("longname_b.txt"));
+  tree.WriteFile("sub/longname_a.txt");
   EXPECT_EQ(fs->DeleteFile("C:\\SUB\\" + record.name), Error::None);
   EXPECT_FALSE(tree.Exists("sub/longname_b.txt"));
   EXPECT_TRUE(tree.Exists("sub/longname_a.txt"));
@@ -247,8 +261,8 @@ TEST_F(FileSystemTest, NestedSearchesSurviveDeletes) {
       EXPECT_EQ(fs->DeleteFile(outer.name), Error::None) << outer.name;
     }
   }
-  EXPECT_EQ(outer_names,
-            (std::vector<std::string>{"A.TXT", "B-LONG~1.TXT", "C-LONG~1.TXT", "D.TXT", "SUB"}));
+  EXPECT_EQ(outer_names, (std::vector<std::string>{"A.TXT", Alias("b-long-name.txt"),
+                                                   Alias("c-long-name.txt"), "D.TXT", "SUB"}));
   EXPECT_EQ(Find("*.*", attr::AllEntries), (std::vector<std::string>{".", ".."}));
 }
 
@@ -295,13 +309,94 @@ TEST_F(FileSystemTest, AFileCreatedAfterItsNameWentOutsideIsKnownByThatName) {
 TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
   tree.WriteFile("longname_b.txt");
   Mount();
-  ASSERT_EQ(Find("*.*", 0), (std::vector<std::string>{"LONGNA~1.TXT"}));
+  const std::string alias = Alias("longname_b.txt");
+  ASSERT_EQ(Find("*.*", 0), (std::vector<std::string>{alias}));
   ASSERT_EQ(unlink(tree.Path("longname_b.txt").c_str()), 0);
   File file;
-  EXPECT_EQ(fs->CreateFile("LONGNA~1.TXT", file), Error::AccessDenied);
+  EXPECT_EQ(fs->CreateFile(alias, file), Error::AccessDenied);
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{}));  // now known to be gone
-  EXPECT_EQ(fs->CreateFile("LONGNA~1.TXT", file), Error::AccessDenied);
-  EXPECT_FALSE(tree.Exists("LONGNA~1.TXT"));
+  EXPECT_EQ(fs->CreateFile(alias, file), Error::AccessDenied);
+  EXPECT_FALSE(tree.Exists(alias));
+}
+
+TEST_F(FileSystemTest, ASearchForSubdirectoriesLeavesEverythingElseOut) {
+  tree.WriteFile("dir/file.txt");
+  tree.WriteFile("dir/sub/inner.txt");
+  tree.WriteFile("dir/.hidden/inner.txt");
+  tree.MakeLink("dir/link", tree.Path("dir/sub"));
+  Mount("dir");
+  EXPECT_EQ(Find("*.*", attr::Directory),
+            (std::vector<std::string>{".", "..", "FILE.TXT", "LINK", "SUB"}));
+  std::vector<std::string> names;
+  FindRecord record;
+  for (Error error = fs->FindFirst("*.*", attr::Directory, record, SearchFor::Subdirectories);
+       !Failed(error); error = fs->FindNext(record)) {
+    names.push_back(record.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "SUB"}));
+}
+
+// The file a search returned is deleted through the search, as DeleteFile would delete it.
+TEST_F(FileSystemTest, DeletesWhatTheSearchFound) {
+  tree.WriteFile("a.txt");
+  tree.WriteFile("b.txt", "old");
+  tree.WriteFile("c.txt");
+  tree.WriteFile("ro.txt");
+  tree.SetReadOnly("ro.txt", true);
+  tree.MakeDirectory("sub");
+  Mount();
+  FindRecord record;
+  EXPECT_EQ(fs->DeleteFound(record, false), Error::FileNotFound);  // nothing found yet
+  std::vector<std::string> kept;
+  for (Error error = fs->FindFirst("*.*", attr::AllEntries, record); !Failed(error);
+       error = fs->FindNext(record)) {
+    if (record.name == "B.TXT") {
+      // Replaced after the search looked: checked again, the name no longer leads to it.
+      tree.WriteFile("other.txt", "new");
+      ASSERT_EQ(rename(tree.Path("other.txt").c_str(), tree.Path("b.txt").c_str()), 0);
+      EXPECT_EQ(fs->DeleteFound(record, true), Error::FileNotFound);
+      kept.push_back(record.name);
+      continue;
+    }
+    const Error expected =
+        record.name == "A.TXT" || record.name == "C.TXT" ? Error::None : Error::AccessDenied;
+    for (const bool recheck : {false, true}) {
+      EXPECT_EQ(fs->DeleteFound(record, recheck), expected) << record.name << recheck;
+      if (expected == Error::None) break;
+    }
+    if (expected != Error::None) kept.push_back(record.name);
+    EXPECT_EQ(fs->DeleteFound(record, false),
+              expected == Error::None ? Error::FileNotFound : expected);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"B.TXT", "RO.TXT", "SUB"}));
+  EXPECT_EQ(tree.ReadFile("b.txt"), "new");
+  EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{"B.TXT", "RO.TXT"}));
+}
+
+// A program started from krax, or a relative path it opens, must not land inside the tree.
+TEST_F(FileSystemTest, TheProcessWorkingDirectoryNeverMoves) {
+  char before[PATH_MAX];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  const auto unmoved = [&before] {
+    char now[PATH_MAX];
+    return getcwd(now, sizeof now) != nullptr && std::string(now) == before;
+  };
+  tree.WriteFile("dir/sub/file.txt");
+  tree.WriteFile("dir/other.txt");
+  Mount("dir");
+  EXPECT_EQ(Find("*.*", attr::AllEntries),
+            (std::vector<std::string>{".", "..", "OTHER.TXT", "SUB"}));
+  EXPECT_TRUE(unmoved());
+  ASSERT_EQ(fs->EnterSubdirectory("SUB"), Error::None);
+  std::uint8_t attributes = 0;
+  EXPECT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive), Error::None);
+  EXPECT_EQ(fs->DeleteFile("FILE.TXT"), Error::None);
+  EXPECT_TRUE(unmoved());
+  ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);
+  EXPECT_EQ(fs->RemoveDirectory("SUB"), Error::None);
+  EXPECT_EQ(fs->DeleteFile("OTHER.TXT"), Error::None);
+  EXPECT_TRUE(unmoved());
 }
 
 // Attributes kept in user.DOSATTRIB, when the file system takes user extended attributes.

@@ -67,7 +67,7 @@ TEST(ProgramDirectoryTest, RefusesWhatMayNotBeWritten) {
   EXPECT_EQ(directory->ReplaceFile("DIR.CFG", "x"), Error::AccessDenied);
   EXPECT_EQ(directory->ReplaceFile("LINK.CFG", "x"), Error::AccessDenied);
   EXPECT_EQ(tree.ReadFile("ro.cfg"), "keep");
-  // KRAX.INI and krax.ini are KRAX~1.INI and KRAX~2.INI: the name KRAX.INI maps to neither.
+  // KRAX.INI names the read-only file of that very name, never its case twin krax.ini.
   tree.WriteFile("KRAX.INI", "precious");
   tree.SetReadOnly("KRAX.INI", true);
   tree.WriteFile("krax.ini");
@@ -78,10 +78,29 @@ TEST(ProgramDirectoryTest, RefusesWhatMayNotBeWritten) {
   ASSERT_TRUE(locked);
   EXPECT_EQ(locked->ReplaceFile("KRAX.CFG", "x"), Error::AccessDenied);
   EXPECT_FALSE(tree.Exists("locked/KRAX.CFG"));
+  tree.SetReadOnly("locked", false);
+  tree.WriteFile("locked/KRAX.INI", "keep");
+  tree.SetReadOnly("locked/KRAX.INI", true);
+  tree.SetReadOnly("locked", true);
+  EXPECT_EQ(locked->ReplaceFile("KRAX.INI", "x"), Error::AccessDenied);
+  EXPECT_EQ(tree.ReadFile("locked/KRAX.INI"), "keep");
 
   File file;
   EXPECT_EQ(directory->OpenForReading("MISSING.CFG", file), Error::FileNotFound);
   EXPECT_EQ(directory->OpenForReading("LINK.CFG", file), Error::FileNotFound);
+}
+
+// A read-only directory takes no new file, so the one that is there is written over in place.
+TEST(ProgramDirectoryTest, WritesInPlaceWhereTheDirectoryIsReadOnlyButTheFileIsNot) {
+  test::TempTree tree;
+  tree.MakeDirectory("program");
+  tree.WriteFile("program/KRAX.CFG", "CDKLPRSV\r\n");
+  tree.SetReadOnly("program", true);
+  auto directory = ProgramDirectory::At(tree.Path("program"));
+  ASSERT_TRUE(directory);
+  ASSERT_EQ(directory->ReplaceFile("KRAX.CFG", "RV\r\n"), Error::None);
+  EXPECT_EQ(tree.ReadFile("program/KRAX.CFG"), "RV\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.Path("program")), {}), 1);
 }
 
 TEST(FileTest, ClosingTwiceReportsABadHandle) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/dos/attributes.h"
+#include "platform/dos/short_name.h"
 #include "tests/platform/dos/drive_fixture.h"
 
 namespace dos {
@@ -187,9 +188,9 @@ TEST_F(SafetyTest, AHundredThousandEntriesEachGetTheirOwnName) {
     names.insert(record.name);
   }
   EXPECT_EQ(names.size(), std::size_t(kEntries));
-  EXPECT_TRUE(names.contains("ENTRY-~1.DAT"));
-  EXPECT_TRUE(names.contains("E~100000.DAT"));
-  EXPECT_EQ(fs->DeleteFile("E~100000.DAT"), Error::None);
+  const std::string last = HashAlias("entry-number-099999.data", 0);
+  EXPECT_TRUE(names.contains(last));
+  EXPECT_EQ(fs->DeleteFile(last), Error::None);
   EXPECT_FALSE(tree.Exists("wide/entry-number-099999.data"));
 }
 
@@ -235,7 +236,7 @@ TEST_F(MountPointTest, WithoutExtendedAttributesOnlyWhatNeedsNoneCanBeSet) {
   Mount("disk");
   std::uint8_t attributes = 0;
   ASSERT_EQ(fs->GetAttributes(".PROFILE", attributes), Error::FileNotFound);
-  ASSERT_EQ(fs->GetAttributes("PROFIL~1", attributes), Error::None);
+  ASSERT_EQ(fs->GetAttributes(HashAlias(".profile", 0), attributes), Error::None);
   EXPECT_EQ(attributes, attr::Hidden | attr::Archive);
   EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Hidden), Error::AccessDenied);
   EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive | attr::ReadOnly), Error::None);
