@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win/dialog_template.h"
+#include "platform/win/message_box.h"  // IDOK and IDCANCEL, which Enter and Esc send
 
 class QKeyEvent;
 class QPainter;
@@ -24,10 +25,6 @@ enum class Notification : int {
   EditKillFocus = 0x0200,   // EN_KILLFOCUS
   EditChange = 0x0300,      // EN_CHANGE
 };
-
-// Command ids the dialog manager sends for Enter and Esc.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // List box answers.
 inline constexpr int LB_ERR = -1;

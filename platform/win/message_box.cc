@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <array>
 
-#include "platform/win/dialog.h"
-
 namespace win {
 namespace {
 

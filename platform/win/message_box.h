@@ -23,12 +23,13 @@ inline constexpr unsigned MB_DEFBUTTON2 = 0x0100;
 inline constexpr unsigned MB_DEFBUTTON3 = 0x0200;
 inline constexpr unsigned MB_SYSTEMMODAL = 0x1000;
 
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 inline constexpr int IDABORT = 3;
 inline constexpr int IDRETRY = 4;
 inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
-// IDOK (1) and IDCANCEL (2) are in dialog.h.
 
 // One message box as it was asked for.
 struct MessageBoxRequest {

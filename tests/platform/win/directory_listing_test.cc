@@ -1,0 +1,138 @@
+#include <QTest>
+#include <memory>
+
+#include "platform/dos/file_system.h"
+#include "platform/win/directory_listing.h"
+#include "tests/platform/win/test_dialog.h"
+#include "tests/support/temp_tree.h"
+
+namespace win {
+namespace {
+
+DialogTemplate Lists() {
+  DialogTemplate dialog;
+  dialog.width = 200;
+  dialog.height = 100;
+  dialog.font_points = 8;
+  ControlTemplate list;
+  list.id = 1;
+  list.kind = ControlKind::ListBox;
+  list.sorted = true;
+  list.width = 80;
+  list.height = 80;
+  ControlTemplate path;
+  path.id = 2;
+  path.width = 100;
+  path.height = 10;
+  dialog.controls = {list, path};
+  return dialog;
+}
+
+using Lines = std::vector<std::string>;
+
+class DirectoryListingTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::TempTree> c, d;
+  std::unique_ptr<dos::FileSystem> fs;
+  RecordingProcedure procedure;
+  std::unique_ptr<Dialog> dialog;
+
+  Lines Shown() {
+    Lines lines;
+    for (int i = 0; i < dialog->ListCount(1); ++i)
+      lines.push_back(dialog->ListText(1, i));
+    return lines;
+  }
+  std::string Select(const std::string& line, bool& is_directory) {
+    for (int i = 0; i < dialog->ListCount(1); ++i) {
+      if (dialog->ListText(1, i) == line) dialog->ListSetSelected(1, i, true);
+    }
+    std::string answer;
+    is_directory = DlgDirSelect(*dialog, 1, answer);
+    return answer;
+  }
+
+ private slots:
+  void init() {
+    c = std::make_unique<test::TempTree>();
+    d = std::make_unique<test::TempTree>();
+    c->WriteFile("WORK/READ.ME");
+    c->WriteFile("WORK/notes.txt");
+    c->WriteFile("WORK/.hidden");
+    c->WriteFile("WORK/LOCKED.TXT");
+    c->SetReadOnly("WORK/LOCKED.TXT", true);
+    c->MakeDirectory("WORK/SUB");
+    c->MakeDirectory("WORK/.git");
+    d->WriteFile("ON_D.TXT");
+    std::string error;
+    fs = dos::FileSystem::Open("C=" + c->root() + ";D=" + d->root(), c->Path("WORK"), error);
+    QVERIFY2(fs, error.c_str());
+    dialog.reset(CreateDialogIndirect(Lists(), nullptr, procedure));
+  }
+
+  void MasksChooseTheEntries_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<Lines>("expected");
+    QTest::newRow("files neither hidden nor read-only")
+        << int(ddl::Archive) << Lines{"NOTES.TXT", "READ.ME"};
+    QTest::newRow("with read-only")
+        << int(ddl::Archive | ddl::ReadOnly) << Lines{"LOCKED.TXT", "NOTES.TXT", "READ.ME"};
+    QTest::newRow("with hidden and system") << int(ddl::Archive | ddl::Hidden | ddl::System)
+                                            << Lines{"HIDDEN~1", "NOTES.TXT", "READ.ME"};
+    QTest::newRow("directories and drives only")
+        << int(ddl::Exclusive | ddl::Drives | ddl::Directory)
+        << Lines{"[-c-]", "[-d-]", "[..]", "[SUB]"};
+    QTest::newRow("drives only") << int(ddl::Exclusive | ddl::Drives) << Lines{"[-c-]", "[-d-]"};
+  }
+  void MasksChooseTheEntries() {
+    QFETCH(int, mask);
+    QFETCH(Lines, expected);
+    QVERIFY(DlgDirList(*dialog, *fs, "*.*", 1, 2, static_cast<std::uint16_t>(mask)));
+    QCOMPARE(Shown(), expected);
+    QCOMPARE(dialog->GetItemText(2, 100), std::string("C:\\WORK"));
+  }
+
+  void SelectedEntriesAnswerAsNames() {
+    DlgDirList(*dialog, *fs, "*.*", 1, 0, ddl::Exclusive | ddl::Drives | ddl::Directory);
+    bool directory = false;
+    QCOMPARE(Select("[SUB]", directory), std::string("SUB\\"));
+    QVERIFY(directory);
+    QCOMPARE(Select("[..]", directory), std::string("..\\"));
+    QVERIFY(directory);
+    QCOMPARE(Select("[-d-]", directory), std::string("D:"));
+    QVERIFY(directory);
+    DlgDirList(*dialog, *fs, "*.*", 1, 0, ddl::Archive);
+    QCOMPARE(Select("READ.ME", directory), std::string("READ.ME"));
+    QVERIFY(!directory);
+    dialog->ListReset(1);
+    QCOMPARE(Select("", directory), std::string());
+    QVERIFY(!directory);
+  }
+
+  void ThePatternsDirectoryBecomesCurrent() {
+    const std::uint16_t dirs = ddl::Exclusive | ddl::Drives | ddl::Directory;
+    QVERIFY(DlgDirList(*dialog, *fs, "SUB\\*.*", 1, 2, dirs));
+    QCOMPARE(fs->CurrentDirectory(), std::string("C:\\WORK\\SUB"));
+    QCOMPARE(dialog->GetItemText(2, 100), std::string("C:\\WORK\\SUB"));
+    QVERIFY(DlgDirList(*dialog, *fs, "..\\*.*", 1, 2, dirs));
+    QCOMPARE(fs->CurrentDirectory(), std::string("C:\\WORK"));
+    QVERIFY(DlgDirList(*dialog, *fs, "D:*.*", 1, 2, ddl::Archive));
+    QCOMPARE(fs->CurrentDirectory(), std::string("D:\\"));
+    QCOMPARE(Shown(), Lines{"ON_D.TXT"});
+  }
+
+  void AnUnreachablePatternChangesNothing() {
+    DlgDirList(*dialog, *fs, "*.*", 1, 2, ddl::Archive);
+    QVERIFY(!DlgDirList(*dialog, *fs, "NOWHERE\\*.*", 1, 2, ddl::Archive));
+    QVERIFY(!DlgDirList(*dialog, *fs, "Q:*.*", 1, 2, ddl::Archive));
+    QCOMPARE(fs->CurrentDirectory(), std::string("C:\\WORK"));
+    QCOMPARE(Shown(), (Lines{"NOTES.TXT", "READ.ME"}));
+  }
+};
+
+}  // namespace
+}  // namespace win
+
+QTEST_MAIN(win::DirectoryListingTest)
+#include "directory_listing_test.moc"
