@@ -30,6 +30,8 @@ class PanelHost : public QObject, public EngineHost {
 
   // The user asked to close the window during the run: close it once the run is over.
   bool close_requested() const { return close_requested_; }
+  // "Stop !" pressed otherwise than by the mouse: by a screen reader's action.
+  void RequestStop() { stop_clicked_ = true; }
 
   bool IsChecked(OptionBox box) override;
   Answer Ask(std::string_view question) override;

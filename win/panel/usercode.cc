@@ -48,6 +48,13 @@ bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
 
 void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notification code) {
   using win::Notification;
+  if (run_host_) {
+    // During a run no command acts but "Stop !" pressed by a screen reader's action (mouse
+    // and keys go to the run's own poll) and the run's own change of the selection edit line.
+    if (id == id::kQuit) run_host_->RequestStop();
+    if (id == id::kSelection && code == Notification::EditChange) SelectionChanged(dialog);
+    return;
+  }
   switch (id) {
     case id::kDirectoryList:
       if (code == Notification::ListDoubleClick) Navigate(dialog);
@@ -168,7 +175,9 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
   {
     PanelHost host(dialog, windows_directory_);
     Engine engine{state_, file_system_, host};
+    run_host_ = &host;
     DELETEFICDIR(engine);
+    run_host_ = nullptr;
     close_requested = host.close_requested();
   }
   if (close_requested) {

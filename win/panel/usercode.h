@@ -14,6 +14,8 @@ class FileSystem;
 
 namespace kraxwin {
 
+class PanelHost;
+
 // The control panel's dialog procedure: set-up and tear-down, the command table, navigation
 // in the directory list, the enable rules of the option boxes, the selection, the drive list,
 // the date field, the options in the profile, and the runs through the deletion engine.
@@ -61,6 +63,8 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   void Warn(win::Dialog& dialog, unsigned message);
 
+  // The engine's host while a run is under way, else null.
+  PanelHost* run_host_ = nullptr;
   dos::FileSystem& file_system_;
   win::Profile profile_;
   std::string windows_directory_;

@@ -69,24 +69,23 @@ void PanelFixture::Click(int id) {
   QTest::mouseClick(panel->Item(id), Qt::LeftButton);
 }
 
-void PanelFixture::ClickLine(int id, std::string_view text) {
+QPoint PanelFixture::LineCenter(int id, std::string_view text) {
   QListView* list = List(id);
   const int row = Row(id, text);
-  ASSERT_GE(row, 0) << text;
+  EXPECT_GE(row, 0) << text;
   const QModelIndex index = list->model()->index(row, 0);
   list->scrollTo(index);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+  return list->visualRect(index).center();
+}
+
+void PanelFixture::ClickLine(int id, std::string_view text) {
+  QTest::mouseClick(List(id)->viewport(), Qt::LeftButton, {}, LineCenter(id, text));
 }
 
 void PanelFixture::DoubleClickLine(int id, std::string_view text) {
-  QListView* list = List(id);
-  const int row = Row(id, text);
-  ASSERT_GE(row, 0) << text;
-  const QModelIndex index = list->model()->index(row, 0);
-  list->scrollTo(index);
-  const QPoint at = list->visualRect(index).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  const QPoint at = LineCenter(id, text);
+  QTest::mouseClick(List(id)->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(List(id)->viewport(), Qt::LeftButton, {}, at);
 }
 
 void PanelFixture::Type(int id, const QString& text) {

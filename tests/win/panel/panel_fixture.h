@@ -38,6 +38,8 @@ class PanelFixture : public ::testing::Test {
   std::vector<std::string> Lines(int id) const;
   int Row(int id, std::string_view text) const;  // -1 when absent
   void Click(int id);
+  // The middle of a line of a list, scrolled into view.
+  QPoint LineCenter(int id, std::string_view text);
   void ClickLine(int id, std::string_view text);
   void DoubleClickLine(int id, std::string_view text);
   void Type(int id, const QString& text);

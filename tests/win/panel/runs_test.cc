@@ -1,4 +1,5 @@
 // Listing and deletion runs from the panel, end to end on a temporary drive.
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
 #include <string>
@@ -99,6 +100,19 @@ TEST_F(PanelRuns, StopEndsTheRunWithTotalsThenTheCancelledMessage) {
   EXPECT_THAT(BoxTexts(), ElementsAre("KRAX Operation Cancelled ! "));
   EXPECT_NE(Text(id::kTotals).find(" Files, "), std::string::npos);
   EXPECT_EQ(Text(id::kQuit), "Quit");
+}
+
+TEST_F(PanelRuns, AScreenReaderPressOnStopStopsTheRun) {
+  MakeLargeTree(10, 200);
+  Open();
+  Select("C:\\WORK\\SUB\\*.*,");
+  Click(id::kRecursively);
+  QTimer::singleShot(0, panel,
+                     [this] { qobject_cast<QAbstractButton*>(panel->Item(id::kQuit))->click(); });
+  Click(id::kListOnly);
+  EXPECT_TRUE(procedure->state().ANNULATION);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_THAT(BoxTexts(), ElementsAre("KRAX Operation Cancelled ! "));
 }
 
 TEST_F(PanelRuns, ClicksElsewhereDuringARunAreDropped) {

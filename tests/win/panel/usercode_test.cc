@@ -216,6 +216,27 @@ TEST_F(PanelFixture, OptionsRoundTripThroughTheProfile) {
   EXPECT_EQ(Profile().GetString("Krax", "ListPartitions", "", 30), "CD");
 }
 
+TEST_F(PanelFixture, ABrokenProfileGivesDefaultsOrItsFirstSection) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool confirm_files;
+  };
+  const Case cases[] = {
+      {"empty", "", false},
+      {"binary junk", std::string("\0\xff\xfe[Krax\n=\x01\n\0", 14), false},
+      {"duplicate sections", "[Krax]\nConfirmFiles=yes\n[krax]\nConfirmFiles=no\n", true},
+  };
+  for (const Case& c : cases) {
+    WriteProfile(c.content);
+    Open();
+    EXPECT_EQ(Checked(id::kConfirmFiles), c.confirm_files) << c.name;
+    EXPECT_FALSE(Checked(id::kRecursively)) << c.name;
+    EXPECT_TRUE(boxes.empty()) << c.name;
+    Close();
+  }
+}
+
 TEST_F(PanelFixture, AnUnwritableProfileIsReportedAndLeftWhole) {
   // A directory where WIN.INI should be: nothing can be written over it.
   tree.MakeDirectory("WINDOWS/WIN.INI/x");
