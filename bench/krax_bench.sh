@@ -124,7 +124,7 @@ delete_tree() {
   "$fixtures" tree "$k/tree" 100 1000 0
   "$fixtures" tree "$p/tree" 100 1000 0
   ours=(/R tree) theirs=(rm -rf tree)
-  pair "$1" "delete tree" "$2"
+  pair "$1" "delete tree (goal 1.1)" "$2"
   gone "$k/tree" "$p/tree"
 }
 
@@ -136,7 +136,7 @@ list_tree() {
   fi
   k=$work/list p=$work/list
   ours=(/L /R tree) theirs=(find tree -printf '%p %s %T@\n')
-  pair "$1" "list tree" "$2"
+  pair "$1" "list tree (goal 1.2)" "$2"
 }
 
 delete_masked() {
@@ -144,7 +144,7 @@ delete_masked() {
   "$fixtures" tree "$k/tree" 100 1000 100
   "$fixtures" tree "$p/tree" 100 1000 100
   ours=(/R 'tree\*.bak') theirs=(find tree -name '*.bak' -delete)
-  pair "$1" "delete *.bak" "$2"
+  pair "$1" "delete *.bak (goal 1.5)" "$2"
   gone "$k/tree/directory-100/file-001000.bak" "$p/tree/directory-100/file-001000.bak"
 }
 
@@ -162,7 +162,7 @@ delete_deep() {
   "$fixtures" deep "$k/deep" 5000
   "$fixtures" deep "$p/deep" 5000
   ours=(/R deep) theirs=(rm -rf deep)
-  pair "$1" "delete deep" "$2"
+  pair "$1" "delete deep (goal 2, < 16 MiB)" "$2"
   gone "$k/deep" "$p/deep"
 }
 
@@ -171,7 +171,7 @@ zero_big() {
   "$fixtures" big "$k/big.dat" "$zero_mib"
   "$fixtures" big "$p/big.dat" "$zero_mib"
   ours=(/Z big.dat) theirs=(shred -n0 -z -u big.dat)
-  pair "$1" "zero $zero_mib MiB" "$2"
+  pair "$1" "zero $zero_mib MiB (goal: keep)" "$2"
   gone "$k/big.dat" "$p/big.dat"
 }
 
@@ -184,11 +184,11 @@ for place in $places; do
     delete_tree "$place" "$rep"
     list_tree "$place" "$rep"
     delete_masked "$place" "$rep"
-    delete_wide "$place" "$rep" 100000 "delete wide"
+    delete_wide "$place" "$rep" 100000 "delete wide (goal 1.1)"
     delete_deep "$place" "$rep"
     zero_big "$place" "$rep"
     if [ "$million" = 1 ] && [ "$rep" -le 3 ]; then
-      delete_wide "$place" "$rep" 1000000 "delete 1M"
+      delete_wide "$place" "$rep" 1000000 "delete 1M (goal 1.2, <= 100 MiB)"
     fi
   done
   close_place

@@ -1,6 +1,7 @@
 #include "dos/command_line.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "dos/console_output.h"
@@ -8,6 +9,7 @@
 #include "dos/defaults_editor.h"
 #include "dos/file_spec.h"
 #include "dos/help_pager.h"
+#include "dos/keys.h"
 #include "dos/option_letters.h"
 #include "dos/specifications.h"
 #include "dos/text.h"
@@ -18,6 +20,13 @@ namespace krax {
 namespace {
 
 constexpr std::string_view kCommandLineLetters = "1?ACDFHIKLNOPRSVXZ";
+
+// A message that refuses the command line: on the screen, and for scripts on standard error
+// too when the screen goes to a pipe or a file.
+void Refuse(Krax& krax, std::string_view message) {
+  SayLine(krax, message);
+  if (krax.plain_output) std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
+}
 
 bool AnyPending(const RunState& state) {
   return state.PendingF || state.PendingN || state.PendingO;
@@ -38,15 +47,15 @@ bool CheckOptionLetters(Krax& krax, std::string_view letters) {
   RunState& state = krax.state;
   for (const char letter : letters) {
     if (kCommandLineLetters.find(letter) == std::string_view::npos) {
-      SayLine(krax, Concat({Pick(state, "Unknown option '", "Option inconnue '"),
-                            std::string_view(&letter, 1), "'"}));
+      Refuse(krax, Concat({Pick(state, "Unknown option '", "Option inconnue '"),
+                           std::string_view(&letter, 1), "'"}));
       return false;
     }
     SetPending(state, letter);
   }
   if (int(state.PendingF) + int(state.PendingN) + int(state.PendingO) >= 2) {
-    SayLine(krax, Pick(state, "F, N and O options are not combinable.",
-                       "Les options F, N et O ne sont pas combinables."));
+    Refuse(krax, Pick(state, "F, N and O options are not combinable.",
+                      "Les options F, N et O ne sont pas combinables."));
     return false;
   }
   return true;
@@ -56,20 +65,19 @@ bool CheckOptionLetters(Krax& krax, std::string_view letters) {
 bool CheckOptionValue(Krax& krax, const std::string& parameter) {
   RunState& state = krax.state;
   if (IsOptionParameter(parameter)) {
-    SayLine(krax, Pick(state, "F, N and O options must be followed by the corresponding parameter.",
-                       "Les options F, N et O doivent être suivies du paramètre correspondant."));
+    Refuse(krax, Pick(state, "F, N and O options must be followed by the corresponding parameter.",
+                      "Les options F, N et O doivent être suivies du paramètre correspondant."));
     return false;
   }
   if ((state.PendingN || state.PendingO) && !ReadDate(parameter, state.English)) {
-    SayLine(krax, Concat({Pick(state, "Incorrect date specification with N or O option : ",
-                               "Spécification de date incorrecte avec l'option N ou O : "),
-                          parameter}));
+    Refuse(krax, Concat({Pick(state, "Incorrect date specification with N or O option : ",
+                              "Spécification de date incorrecte avec l'option N ou O : "),
+                         parameter}));
     return false;
   }
   dos::TextReader list;
   if (state.PendingF && dos::Failed(krax.fs.OpenText(parameter, list))) {
-    SayLine(krax, Concat({Pick(state, "File ", "Fichier "), parameter,
-                          Pick(state, " not found.", " non trouvé.")}));
+    Refuse(krax, ListFileNotFound(state, parameter));
     return false;
   }
   if (list.IsOpen()) list.Close();
@@ -83,22 +91,22 @@ bool CheckNoInnerBlank(Krax& krax, std::string_view argument) {
   const auto first = std::find_if_not(argument.begin(), argument.end(), blank);
   const auto last = std::find_if_not(argument.rbegin(), argument.rend(), blank).base();
   if (first >= last || std::find_if(first, last, blank) == last) return true;
-  SayLine(krax,
-          Concat({Pick(krax.state, "Blank inside a parameter : '", "Blanc dans un paramètre : '"),
-                  argument, "'"}));
-  SayLine(krax,
-          Pick(krax.state, "A DOS name holds no blank: type the short name that KRAX /L shows.",
-               "Un nom DOS n'a pas de blanc : tapez le nom court que montre KRAX /L."));
+  Refuse(krax,
+         Concat({Pick(krax.state, "Blank inside a parameter : '", "Blanc dans un paramètre : '"),
+                 argument, "'"}));
+  Refuse(krax,
+         Pick(krax.state, "A DOS name holds no blank: type the short name that KRAX /L shows.",
+              "Un nom DOS n'a pas de blanc : tapez le nom court que montre KRAX /L."));
   return false;
 }
 
 // A specification whose last part the split would cut names another file than the one typed.
 bool CheckNotCut(Krax& krax, const std::string& specification) {
   if (!WouldBeCut(specification)) return true;
-  SayLine(krax, Concat({Pick(krax.state, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
-                        specification}));
-  SayLine(krax, Pick(krax.state, "It would be cut: type the short name that KRAX /L shows.",
-                     "Il serait coupé : tapez le nom court que montre KRAX /L."));
+  Refuse(krax, Concat({Pick(krax.state, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
+                       specification}));
+  Refuse(krax, Pick(krax.state, "It would be cut: type the short name that KRAX /L shows.",
+                    "Il serait coupé : tapez le nom court que montre KRAX /L."));
   return false;
 }
 
@@ -188,7 +196,7 @@ bool CheckParameters(Krax& krax) {
   return true;
 }
 
-bool DoParameters(Krax& krax) {
+RunEnd DoParameters(Krax& krax) {
   RunState& state = krax.state;
   for (const std::string& parameter : state.Parameters) {
     if (IsOptionParameter(parameter) && !AnyPending(state)) {
@@ -196,16 +204,20 @@ bool DoParameters(Krax& krax) {
       continue;
     }
     if (state.Verbose || state.ListOnly) DrawTitle(krax, TitleMode::Run);
+    RunEnd end = RunEnd::Finished;
     if (state.PendingN || state.PendingO) {
       SetDateLimit(state, parameter);
     } else if (state.PendingF) {
-      if (!WorkThroughListFile(krax, parameter)) return false;
-    } else if (!ResolveSpecification(krax, parameter)) {
-      return false;
+      end = WorkThroughListFile(krax, parameter);
+    } else {
+      end = ResolveSpecification(krax, parameter);
     }
+    if (end == RunEnd::Finished && EscWaiting(krax.keyboard)) end = RunEnd::Stopped;
+    if (end == RunEnd::Stopped) StopRun(krax);
+    if (end != RunEnd::Finished) return end;
     ClearPending(state);
   }
-  return true;
+  return RunEnd::Finished;
 }
 
 }  // namespace krax

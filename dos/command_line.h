@@ -18,12 +18,14 @@ bool IsOptionParameter(std::string_view parameter);
 // --help, opens the options editor or the help. True when it did: the program then ends.
 bool ServeHelpOrEditor(Krax& krax);
 
-// Pass B: checks every parameter before anything is touched. False, after its message, when a
-// parameter is refused.
+// Pass B: checks every parameter before anything is touched: the option letters, the values of
+// F, N and O, no argument holding a blank, no specification that the split would cut. False,
+// after its message, when a parameter is refused.
 bool CheckParameters(Krax& krax);
 
-// Pass C: works through the parameters, options flipping flags for those that follow. False
-// when the run has ended early because the start directory is gone.
-bool DoParameters(Krax& krax);
+// Pass C: works through the parameters, options flipping flags for those that follow. A stop
+// (Esc, Ctrl+C) ends the run with its message and totals; a start directory deleted by the
+// run ends it too.
+RunEnd DoParameters(Krax& krax);
 
 }  // namespace krax

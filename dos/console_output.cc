@@ -1,6 +1,5 @@
 #include "dos/console_output.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "dos/directories.h"
@@ -82,9 +81,9 @@ void DrawTitle(Krax& krax, TitleMode mode) {
   screen.SetWindow(1, screen.rows() - kWorkRows + 1, console::kColumns, screen.rows());
 }
 
-void PageTick(Krax& krax) {
+bool PageTick(Krax& krax) {
   RunState& state = krax.state;
-  if (!state.Paginate || ++state.PageCounter != kPageLines) return;
+  if (!state.Paginate || ++state.PageCounter != kPageLines) return true;
   EndLineIfNeeded(krax);
   Say(krax, Pick(state, "Type any key to continue or <ESC> to abort ...",
                  "Tapez une touche quelconque pour continuer ou <ESC> pour arrêter ..."));
@@ -92,8 +91,9 @@ void PageTick(Krax& krax) {
   const int key = ReadWholeKey(krax.keyboard);
   krax.screen.Write(std::string(kPausePromptChars, ' '));
   krax.screen.GotoXY(1, krax.screen.WhereY());
-  if (key == console::kEsc) StopRun(krax);
+  if (key == console::kEsc) return false;
   state.PageCounter = 0;
+  return true;
 }
 
 void StopRun(Krax& krax) {
@@ -101,12 +101,6 @@ void StopRun(Krax& krax) {
   EndLineIfNeeded(krax);
   SayLine(krax, Pick(krax.state, "KRAX Stopped.", "Arrêt de KRAX."));
   ShowSummary(krax);
-  EndProgram(krax);
-}
-
-void EndProgram(Krax& krax) {
-  if (krax.console != nullptr) krax.console->Flush();
-  std::exit(0);
 }
 
 void ShowSummary(Krax& krax) {

@@ -14,12 +14,11 @@ inline constexpr std::string_view kBanner = "the Omnierase command v1.00";
 // Clears the screen, draws the four title lines of the mode and leaves the work window at
 // rows 6-25 (5-24 on a screen of 24 rows) with the cursor at its top-left.
 void DrawTitle(Krax& krax, TitleMode mode);
-// Counts one result line and pauses every 19 when paginating; Esc at the pause stops the run.
-void PageTick(Krax& krax);
-// Ends the run on Esc: back to the start directory, stop message, totals, exit code 0.
-[[noreturn]] void StopRun(Krax& krax);
-// Shows everything written and ends the program with exit code 0.
-[[noreturn]] void EndProgram(Krax& krax);
+// Counts one result line and pauses every 19 when paginating. False when Esc was pressed at
+// the pause: the run stops.
+bool PageTick(Krax& krax);
+// Ends a stopped run: back to the start directory, stop message, totals.
+void StopRun(Krax& krax);
 // The totals line, and the warning line when something could not be deleted.
 void ShowSummary(Krax& krax);
 

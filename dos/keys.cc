@@ -8,6 +8,10 @@ int ReadWholeKey(console::Keyboard& keyboard) {
   return kExtendedKey | keyboard.ReadKey();
 }
 
+bool EscWaiting(console::Keyboard& keyboard) {
+  return keyboard.KeyWaiting() && ReadWholeKey(keyboard) == console::kEsc;
+}
+
 int UpperKey(int key) {
   return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }

@@ -16,8 +16,11 @@ struct Krax {
   dos::ProgramDirectory& program;
   console::Screen& screen;
   console::Keyboard& keyboard;
-  // Shown to the end before the program exits from any depth; none in unit tests.
+  // Shown to the end before the program exits; none in unit tests.
   console::Console* console = nullptr;
+  // The screen goes to a pipe or a file: the messages that refuse a command line then also go
+  // to standard error, where a script sees them.
+  bool plain_output = false;
 };
 
 }  // namespace krax

@@ -28,7 +28,7 @@ void ClearQuestion(Krax& krax, int first_row, int last_row) {
 
 }  // namespace
 
-char Ask(Krax& krax, std::string_view question, Question kind) {
+std::optional<char> Ask(Krax& krax, std::string_view question, Question kind) {
   console::Screen& screen = krax.screen;
   const std::string text = console::ToCp437(question) + krax.state.DefaultAnswer;
   screen.Write(text);
@@ -48,7 +48,7 @@ char Ask(Krax& krax, std::string_view question, Question kind) {
   } while (!IsAnswer(key));
   ClearQuestion(krax, first_row, answer_row);
 
-  if (key == console::kEsc) StopRun(krax);
+  if (key == console::kEsc) return std::nullopt;
   if (key == console::kEnter) return krax.state.DefaultAnswer;
   return static_cast<char>(key);
 }

@@ -48,6 +48,14 @@ struct RunState {
   int PageCounter = 0;
 };
 
+// How a run, or a part of it, ended: every part returns to the program's entry with it, which
+// alone decides how the program ends.
+enum class RunEnd {
+  Finished,
+  Stopped,             // Esc, Ctrl+C or SIGTERM: the run stopped where it was
+  StartDirectoryGone,  // the run deleted the directory it started in
+};
+
 // The text of the language in force.
 inline std::string_view Pick(const RunState& state, std::string_view english,
                              std::string_view french) {

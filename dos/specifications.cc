@@ -6,6 +6,7 @@
 #include "dos/deletion_walk.h"
 #include "dos/directories.h"
 #include "dos/file_spec.h"
+#include "dos/keys.h"
 #include "dos/text.h"
 #include "platform/deletion/drive_directory.h"
 
@@ -19,16 +20,17 @@ bool AppliesAcrossDrives(const RunState& state, std::string_view specification) 
 }
 
 // Drives that cannot be entered do not count as present and are passed over silently.
-void WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_drive) {
+RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_drive) {
   for (char letter = first_drive; letter <= 'Z'; ++letter) {
     const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
     const std::string directory = WithoutTrailingBackslash(spec.directory);
     if (dos::Failed(deletion::ChangeDriveAndDirectory(krax.fs, directory))) continue;
-    ScanDirectory(krax, spec.Mask());
+    if (ScanDirectory(krax, spec.Mask()) == RunEnd::Stopped) return RunEnd::Stopped;
   }
+  return RunEnd::Finished;
 }
 
-void WalkOnce(Krax& krax, std::string_view specification) {
+RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   const FileSpec spec = SplitSpecification(specification);
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
@@ -37,18 +39,17 @@ void WalkOnce(Krax& krax, std::string_view specification) {
         SayLine(krax, Concat({Pick(krax.state, "Directory ", "Répertoire "), directory,
                               Pick(krax.state, " not found.", " non trouvé.")}));
       }
-      return;
+      return RunEnd::Finished;
     }
   }
-  ScanDirectory(krax, spec.Mask());
+  return ScanDirectory(krax, spec.Mask());
 }
 
-void WalkSpecification(Krax& krax, std::string_view specification, char first_drive) {
+RunEnd WalkSpecification(Krax& krax, std::string_view specification, char first_drive) {
   if (AppliesAcrossDrives(krax.state, specification)) {
-    WalkOnEveryDrive(krax, specification, first_drive);
-  } else {
-    WalkOnce(krax, specification);
+    return WalkOnEveryDrive(krax, specification, first_drive);
   }
+  return WalkOnce(krax, specification);
 }
 
 void ReportStartDirectoryGone(Krax& krax) {
@@ -57,14 +58,43 @@ void ReportStartDirectoryGone(Krax& krax) {
                      "Répertoire courant détruit. Arrêt KRAX."));
 }
 
+// An entry that names nothing that can be done: the line is passed over, and the run ends
+// with the warning, since something listed was not handled.
+void ReportSkippedEntry(Krax& krax, std::string_view list, std::size_t line, std::string_view why) {
+  const RunState& state = krax.state;
+  EndLineIfNeeded(krax);
+  SayLine(krax, Concat({Pick(state, "List file ", "Fichier liste "), list,
+                        Pick(state, ", line ", ", ligne "), std::to_string(line),
+                        Pick(state, " skipped: ", " ignorée : "), why}));
+  krax.state.WarningFlag = true;
+}
+
+// The reason a line's entry is not walked, or empty.
+std::string_view SkipReason(const RunState& state, std::string_view line,
+                            const std::string& entry) {
+  if (!entry.empty() && WouldBeCut(entry)) {
+    return Pick(state, "not a DOS 8.3 name, it would be cut",
+                "pas un nom DOS 8.3, il serait coupé");
+  }
+  if (entry.empty() && line.size() > kListLineChars) {
+    return Pick(state, "longer than 4096 characters", "plus de 4096 caractères");
+  }
+  return {};
+}
+
 }  // namespace
 
-bool ResolveSpecification(Krax& krax, std::string_view specification) {
-  WalkSpecification(krax, specification, 'A');
-  if (RestoreStartDirectory(krax)) return true;
+RunEnd ResolveSpecification(Krax& krax, std::string_view specification) {
+  if (WalkSpecification(krax, specification, 'A') == RunEnd::Stopped) return RunEnd::Stopped;
+  if (RestoreStartDirectory(krax)) return RunEnd::Finished;
   if (krax.state.Verbose) ReportStartDirectoryGone(krax);
   ShowSummary(krax);
-  return false;
+  return RunEnd::StartDirectoryGone;
+}
+
+std::string ListFileNotFound(const RunState& state, std::string_view name) {
+  return Concat(
+      {Pick(state, "File ", "Fichier "), name, Pick(state, " not found.", " non trouvé.")});
 }
 
 std::string ListEntry(std::string_view line) {
@@ -76,21 +106,31 @@ std::string ListEntry(std::string_view line) {
   return UpperCase(line.substr(0, end));
 }
 
-bool WorkThroughListFile(Krax& krax, std::string_view name) {
+RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
   dos::TextReader list;
-  if (dos::Failed(krax.fs.OpenText(name, list))) return true;
+  if (dos::Failed(krax.fs.OpenText(name, list))) {
+    // Checked before the run: an earlier specification deleted it.
+    SayLine(krax, ListFileNotFound(krax.state, name));
+    krax.state.WarningFlag = true;
+    return RunEnd::Finished;
+  }
   std::string line;
-  while (list.ReadLine(line, kListLineChars + 1)) {
+  for (std::size_t number = 1; list.ReadLine(line, kListLineChars + 1); ++number) {
+    if (EscWaiting(krax.keyboard)) return RunEnd::Stopped;
     const std::string entry = ListEntry(line);
+    if (const std::string_view why = SkipReason(krax.state, line, entry); !why.empty()) {
+      ReportSkippedEntry(krax, name, number, why);
+      continue;
+    }
     if (entry.empty()) continue;
-    WalkSpecification(krax, entry, 'C');
+    if (WalkSpecification(krax, entry, 'C') == RunEnd::Stopped) return RunEnd::Stopped;
     if (!RestoreStartDirectory(krax)) {
       ReportStartDirectoryGone(krax);
-      return false;
+      return RunEnd::StartDirectoryGone;
     }
   }
   list.Close();
-  return true;
+  return RunEnd::Finished;
 }
 
 }  // namespace krax

@@ -51,17 +51,19 @@ int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
   if (state.Parameters.empty()) {
     SayLine(krax, "Type  KRAX /H for english help");
     SayLine(krax, "Tapez KRAX /A pour de l'aide en français");
-    return 0;
+    return kExitDone;
   }
   state.StartDirectory = krax.fs.CurrentDirectory();
   ReadDefaults(krax);
-  if (ServeHelpOrEditor(krax) || !CheckParameters(krax)) return 0;
+  if (ServeHelpOrEditor(krax)) return kExitDone;
+  if (!CheckParameters(krax)) return kExitRefused;
   if (!state.English && state.DefaultAnswer == 'Y') state.DefaultAnswer = 'O';
-  if (DoParameters(krax)) {
+  const RunEnd end = DoParameters(krax);
+  if (end == RunEnd::Finished) {
     ShowSummary(krax);
     RestoreStartDirectory(krax);
   }
-  return 0;
+  return end == RunEnd::Finished && !state.WarningFlag ? kExitDone : kExitWarning;
 }
 
 }  // namespace krax

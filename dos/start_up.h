@@ -9,9 +9,14 @@
 
 namespace krax {
 
+// Exit codes, for scripts.
+inline constexpr int kExitDone = 0;     // everything selected was handled
+inline constexpr int kExitWarning = 1;  // something could not be deleted, or the run was stopped
+inline constexpr int kExitRefused = 2;  // the command line was refused, or krax cannot start
+
 // The whole program after its services are open: banner, defaults, the three passes over the
 // parameters (command-line arguments, without the program's own name), totals. Returns the
-// exit code, 0 on every orderly end.
+// exit code.
 int RunKrax(Krax& krax, const std::vector<std::string>& arguments);
 
 // Reads the first line of KRAX.CFG beside the program into the flags and builds TitleOptions.

@@ -101,14 +101,16 @@ void TerminalSize(int fd, const Terminfo& terminfo, int& rows, int& columns) {
   columns = known ? size.ws_col : terminfo.width;
 }
 
-// The full-screen presentation needs a terminal that can address the cursor; a terminal that
-// cannot (TERM=dumb, or unknown) gets the plain one. Null, with `error` saying why, for a
-// terminal too small for the screen.
+// What the full-screen presentation needs of the output terminal: its description and its
+// height. Without a description the screen goes out as plain lines.
 struct FullScreenTerminal {
   std::optional<Terminfo> terminfo;
   int rows = 0;
 };
 
+// Only a terminal that can address the cursor gets the full screen: one that cannot (TERM=dumb,
+// an unknown TERM), like a pipe or a file, gets plain lines. Nullopt, with `error` saying why,
+// for a terminal too small for the screen.
 std::optional<FullScreenTerminal> ProbeTerminal(std::string& error) {
   FullScreenTerminal terminal;
   if (!isatty(STDOUT_FILENO)) return terminal;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/console/console.h"
+#include "platform/console/cp437.h"
 
 namespace console {
 
 PlainScreen::PlainScreen(const Screen& screen, int fd) : screen_(screen), out_(fd) {}
 
-void PlainScreen::CellWritten(int, int row, const Cell&) {
+void PlainScreen::CellsWritten(int row, int, int) {
   written_[row] = false;
   changed_[row] = true;
 }
@@ -54,16 +54,37 @@ void PlainScreen::Finish() {
 
 void PlainScreen::WriteRowsUpTo(int last) {
   for (int row = 1; row <= last; ++row) {
-    if (row == open_row_ || (changed_[row] && !screen_.RowText(row).empty())) WriteRow(row);
+    if (row == open_row_) {
+      WriteRow(row);
+    } else if (changed_[row]) {
+      WriteRow(row, true);
+    }
   }
 }
 
-void PlainScreen::WriteRow(int row) {
-  std::string text = screen_.RowText(row);
+void PlainScreen::WriteRow(int row, bool unless_blank) {
+  // Straight from the screen's cells into the output: ASCII as it stands, the rest in UTF-8.
+  line_.clear();
+  const std::span<const Cell, kColumns> cells = screen_.Row(row);
+  int columns = kColumns;
+  while (columns > 0 && cells[columns - 1].character == ' ')
+    --columns;
+  if (unless_blank && columns == 0) return;
+  for (int column = 1; column <= columns; ++column) {
+    const std::uint8_t character = cells[column - 1].character;
+    if (character >= ' ' && character < 127) {
+      line_ += static_cast<char>(character);
+    } else {
+      AppendUtf8(line_, character);
+    }
+  }
   open_row_ = screen_.Continues(row + 1) ? row + 1 : 0;
-  if (open_row_ != 0) text.resize(kColumns, ' ');
-  out_.Append(ToUtf8(text));
-  if (open_row_ == 0) out_.Append("\n");
+  if (open_row_ != 0) {
+    line_.append(std::size_t(kColumns - columns), ' ');
+  } else {
+    line_ += '\n';
+  }
+  out_.Append(line_);
   written_[row] = true;
   changed_[row] = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/console/output_buffer.h"
 #include "platform/console/presentation.h"
@@ -21,7 +22,7 @@ class PlainScreen : public Presentation {
  public:
   PlainScreen(const Screen& screen, int fd);
 
-  void CellWritten(int column, int row, const Cell& cell) override;
+  void CellsWritten(int row, int first_column, int last_column) override;
   void LineFed(int row) override;
   void WillScroll(const TextWindow& window) override;
   void WillInsertLine(const TextWindow& window, int row) override;
@@ -36,8 +37,9 @@ class PlainScreen : public Presentation {
  private:
   // Writes out the rows down to `last` whose unwritten text is not blank.
   void WriteRowsUpTo(int last);
-  // Writes out the row; when the row below goes on with its text, the line is left open.
-  void WriteRow(int row);
+  // Writes out the row, unless it is blank and `unless_blank`; when the row below goes on with
+  // its text, the line is left open.
+  void WriteRow(int row, bool unless_blank = false);
   // Ends a line left open whose rest is going.
   void EndOpenLine();
   // Moves the flags of `count` rows from row `from` to row `to`, as the window's rows move;
@@ -48,6 +50,7 @@ class PlainScreen : public Presentation {
   OutputBuffer out_;
   // The row that goes on with a line written out without its end; 0 when none is open.
   int open_row_ = 0;
+  std::string line_;  // the row being written out, kept to spare an allocation per row
 
   // By row: its current text has been written out.
   std::array<bool, kRows + 1> written_{};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ class Screen {
 
   // Screen coordinates, 1-based.
   const Cell& At(int column, int row) const;
+  // The cells of a screen row, column 1 first.
+  std::span<const Cell, kColumns> Row(int row) const;
   // The characters of a screen row, trailing blanks removed, as code page 437.
   std::string RowText(int row) const;
   // Whether `row` goes on with the text of the row above: the cursor came into it by wrapping
@@ -71,13 +74,22 @@ class Screen {
   void SetObserver(ScreenObserver* observer) { observer_ = observer; }
 
  private:
+  using RowCells = std::array<Cell, kColumns>;
+
+  RowCells& Cells(int row) { return cells_[storage_[row]]; }
+  const RowCells& Cells(int row) const { return cells_[storage_[row]]; }
+  // Stores the characters at the start of `text` along the cursor's row, up to a control
+  // character or the window's right edge; returns how many it took.
+  std::size_t StoreRun(std::string_view text);
   void MoveCursor(int column, int row);
   // The cursor goes one row down, or the window scrolls when it is on the window's last row.
   void NextRow();
   void CopyRow(int from, int to);
   void BlankRow(int row);
 
-  std::array<std::array<Cell, kColumns>, kRows> cells_{};
+  std::array<RowCells, kRows> cells_{};
+  // By screen row: where its cells are kept, so that a scroll of whole rows moves no cell.
+  std::array<std::uint8_t, kRows + 1> storage_{};
   std::array<bool, kRows + 1> continues_{};  // by row
   int rows_ = kRows;
   int left_ = 1, top_ = 1, right_ = kColumns, bottom_ = kRows;

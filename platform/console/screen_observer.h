@@ -11,7 +11,9 @@ class ScreenObserver {
  public:
   virtual ~ScreenObserver() = default;
 
-  virtual void CellWritten(int column, int row, const Cell& cell) = 0;
+  // Characters were stored in `row` from `first_column` to `last_column` (none when the last
+  // is before the first); the screen holds them.
+  virtual void CellsWritten(int row, int first_column, int last_column) = 0;
   // The cursor leaves `row` by a line feed (before any scroll it causes).
   virtual void LineFed(int row) = 0;
   // The window moves up one row: its top row goes, its bottom row comes in blank.

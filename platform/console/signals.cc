@@ -12,13 +12,15 @@ namespace console {
 namespace {
 
 volatile std::sig_atomic_t stop_requested = 0;
+volatile std::sig_atomic_t stop_signal = 0;
 int stop_pipe[2] = {-1, -1};
 
 constexpr int kFatalSignals[] = {SIGHUP, SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
 struct sigaction previous_actions[NSIG];
 
-void OnStop(int) {
+void OnStop(int signal) {
   stop_requested = 1;
+  if (stop_signal == 0) stop_signal = signal;
   const char byte = 0;
   [[maybe_unused]] const ssize_t written = write(stop_pipe[1], &byte, 1);
 }
@@ -48,9 +50,14 @@ void InstallSignalHandlers() {
   // Esc and the terminal is given back.
   sigaction(SIGPIPE, &stop, nullptr);
 
+  static char alternate_stack[64 * 1024];
+  stack_t stack = {};
+  stack.ss_sp = alternate_stack;
+  stack.ss_size = sizeof alternate_stack;
+  const bool own_stack = sigaltstack(&stack, nullptr) == 0;
   struct sigaction fatal = {};
   fatal.sa_sigaction = OnFatal;
-  fatal.sa_flags = SA_SIGINFO;
+  fatal.sa_flags = SA_SIGINFO | (own_stack ? SA_ONSTACK : 0);
   sigemptyset(&fatal.sa_mask);
   for (const int signal : kFatalSignals)
     sigaction(signal, &fatal, &previous_actions[signal]);
@@ -58,6 +65,10 @@ void InstallSignalHandlers() {
 
 bool StopRequested() {
   return stop_requested != 0;
+}
+
+int StopSignal() {
+  return stop_signal;
 }
 
 int StopRequestFd() {

@@ -23,8 +23,14 @@ void TerminalScreen::Start() {
   out_.Flush();
 }
 
-void TerminalScreen::CellWritten(int column, int row, const Cell& cell) {
+void TerminalScreen::CellsWritten(int row, int first_column, int last_column) {
   if (dirty_[row]) return;
+  for (int column = first_column; column <= last_column; ++column)
+    DrawCell(column, row);
+}
+
+void TerminalScreen::DrawCell(int column, int row) {
+  const Cell& cell = screen_.At(column, row);
   MoveTo({column, row});
   SetIntensity(cell.intensity);
   std::string glyph;
@@ -130,9 +136,14 @@ void TerminalScreen::PushIntoScrollback() {
 
 void TerminalScreen::MoveTo(Position position) {
   if (terminal_cursor_ == position) return;
-  std::string& address = cursor_addresses_[position.row][position.column];
-  if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
-  out_.Append(address);
+  if (position.row > kRows) {
+    // Below the screen, on a taller terminal: rare enough not to keep.
+    out_.Append(terminfo_.CursorAddress(position.row - 1, position.column - 1));
+  } else {
+    std::string& address = cursor_addresses_[position.row][position.column];
+    if (address.empty()) address = terminfo_.CursorAddress(position.row - 1, position.column - 1);
+    out_.Append(address);
+  }
   terminal_cursor_ = position;
 }
 
@@ -168,9 +179,8 @@ void TerminalScreen::RedrawDirtyRows() {
   for (int row = 1; row <= screen_.rows(); ++row) {
     if (!dirty_[row]) continue;
     dirty_[row] = false;
-    for (int column = 1; column <= kColumns; ++column) {
-      CellWritten(column, row, screen_.At(column, row));
-    }
+    for (int column = 1; column <= kColumns; ++column)
+      DrawCell(column, row);
   }
 }
 

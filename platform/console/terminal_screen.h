@@ -23,7 +23,7 @@ class TerminalScreen : public Presentation {
   // Pushes what the terminal shows up into its scrollback, leaving a blank screen to draw on.
   void Start();
 
-  void CellWritten(int column, int row, const Cell& cell) override;
+  void CellsWritten(int row, int first_column, int last_column) override;
   void LineFed(int) override {}
   void WillScroll(const TextWindow& window) override;
   void WillInsertLine(const TextWindow& window, int row) override;
@@ -42,6 +42,7 @@ class TerminalScreen : public Presentation {
     bool operator==(const Position&) const = default;
   };
 
+  void DrawCell(int column, int row);
   void MoveTo(Position position);
   void SetIntensity(Intensity intensity);
   // Runs `edit` with the scroll region set to the window's rows, then resets the region.

@@ -21,16 +21,32 @@ std::string Candidate(const std::string& host, bool legal, unsigned attempt) {
 }  // namespace
 
 void RetiredNames::Retire(std::string_view dos_name, std::string_view host_name) {
-  if (!dos_name.empty()) owners_.emplace(StableHash(dos_name), StableHash(host_name));
+  if (!dos_name.empty()) owners_.push_back({StableHash(dos_name), StableHash(host_name)});
+}
+
+const RetiredNames::Owner* RetiredNames::Find(std::uint64_t dos) const {
+  const auto by_name = [](const Owner& a, const Owner& b) { return a.dos < b.dos; };
+  if (sorted_ != owners_.size()) {
+    // Stable, so that of two owners of one name the first to have it stays.
+    std::stable_sort(owners_.begin() + sorted_, owners_.end(), by_name);
+    std::inplace_merge(owners_.begin(), owners_.begin() + sorted_, owners_.end(), by_name);
+    owners_.erase(std::unique(owners_.begin(), owners_.end(),
+                              [](const Owner& a, const Owner& b) { return a.dos == b.dos; }),
+                  owners_.end());
+    sorted_ = owners_.size();
+  }
+  const auto it = std::lower_bound(owners_.begin(), owners_.end(), Owner{dos, 0}, by_name);
+  return it != owners_.end() && it->dos == dos ? &*it : nullptr;
 }
 
 bool RetiredNames::RefusesFor(std::string_view dos_name, std::string_view host_name) const {
-  const auto it = owners_.find(StableHash(dos_name));
-  return it != owners_.end() && it->second != StableHash(host_name);
+  if (owners_.empty()) return false;  // the usual case: no hashing
+  const Owner* owner = Find(StableHash(dos_name));
+  return owner && owner->host != StableHash(host_name);
 }
 
 bool RetiredNames::Holds(std::string_view dos_name) const {
-  return owners_.contains(StableHash(dos_name));
+  return Find(StableHash(dos_name)) != nullptr;
 }
 
 AliasMap::AliasMap(std::vector<std::string> host_names, std::shared_ptr<RetiredNames> retired)
@@ -39,6 +55,7 @@ AliasMap::AliasMap(std::vector<std::string> host_names, std::shared_ptr<RetiredN
   entries_.reserve(host_names.size());
   for (std::string& host : host_names)
     entries_.push_back(Entry{std::move(host), {}, {}, false});
+  std::vector<std::string>().swap(host_names);  // its emptied strings go before the naming
   NameEntries();
 }
 
@@ -61,6 +78,7 @@ void AliasMap::Refresh(std::vector<std::string> host_names) {
   for (std::string& host : host_names) {
     if (!FindHost(host)) entries_.push_back(Entry{std::move(host), {}, {}, false});
   }
+  std::vector<std::string>().swap(host_names);
   if (changed || entries_.size() != known) NameEntries();
 }
 

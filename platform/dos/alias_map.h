@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/dos/entry_id.h"
@@ -25,7 +24,17 @@ class RetiredNames {
   bool empty() const { return owners_.empty(); }
 
  private:
-  std::unordered_map<std::uint64_t, std::uint64_t> owners_;  // hashes: 8.3 name -> host name
+  struct Owner {
+    std::uint64_t dos;   // hash of the 8.3 name
+    std::uint64_t host;  // hash of the host name it first named
+  };
+  // Sorted by 8.3 name, one owner per name, but for the names retired since the last look,
+  // which are appended and sorted in at the next: a walk retires every name it deletes, and
+  // looks only when it reads the directory again.
+  const Owner* Find(std::uint64_t dos) const;
+
+  mutable std::vector<Owner> owners_;
+  mutable std::size_t sorted_ = 0;
 };
 
 // The two-way map between the host names of one directory and the 8.3 names DOS shows for

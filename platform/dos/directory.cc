@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dos/host_faults.h"
+
 namespace dos {
 
 std::optional<std::vector<std::string>> ListHostNames(int directory,
@@ -30,7 +32,7 @@ std::optional<std::vector<std::string>> ListHostNames(int directory,
       subdirectories->emplace_back(entry->d_name);
     }
   }
-  const bool complete = errno == 0;
+  const bool complete = errno == 0 && InjectedFault(HostCall::List) == 0;
   closedir(stream);
   if (!complete) return std::nullopt;
   if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end());
@@ -49,10 +51,12 @@ AliasMap* Directory::Names() {
   return names_.get();
 }
 
-bool Directory::Reload(std::vector<std::string>* subdirectories) {
+bool Directory::Reload() {
+  std::vector<std::string> subdirectories;
   std::optional<std::vector<std::string>> listing =
-      is_open() ? ListHostNames(descriptor(), subdirectories) : std::nullopt;
+      is_open() ? ListHostNames(descriptor(), &subdirectories) : std::nullopt;
   if (!listing) return false;
+  subdirectories_ = std::move(subdirectories);
   if (names_) {
     names_->Refresh(std::move(*listing));
   } else {
@@ -77,7 +81,8 @@ std::optional<std::uint32_t> Directory::Lookup(std::string_view dos_name) {
 
 Error Directory::CheckEntry(std::uint32_t index, struct stat& status) {
   AliasMap::Entry& entry = names_->at(index);
-  if (fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (InjectedFault(HostCall::Stat, entry.host) != 0 ||
+      fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return Error::FileNotFound;
   }
   if (!entry.id) entry.id = IdOf(status);
@@ -102,8 +107,11 @@ Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
                                   std::shared_ptr<Directory>& subdirectory) {
   struct stat status {};
   if (Failed(CheckEntry(index, status)) || !S_ISDIR(status.st_mode)) return Error::PathNotFound;
-  UniqueFd opened(openat(descriptor(), names_->at(index).host.c_str(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const std::string& host = names_->at(index).host;
+  UniqueFd opened(
+      InjectedFault(HostCall::Open, host) != 0
+          ? -1
+          : openat(descriptor(), host.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened_status {};
   if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) return Error::PathNotFound;
   // The name may have been swapped between the check and the open.

@@ -40,8 +40,10 @@ class Directory {
   // cannot be read.
   AliasMap* Names();
   // Reads the host entries (again) into the map; false when the directory cannot be read.
-  // With `subdirectories`, also the names that may be directories, sorted (see ListHostNames).
-  bool Reload(std::vector<std::string>* subdirectories = nullptr);
+  bool Reload();
+  // The host names that may be directories as the last reading showed them, sorted (see
+  // ListHostNames).
+  const std::vector<std::string>& Subdirectories() const { return subdirectories_; }
   // Takes in the entry `host` this layer has just made: the names are read again and its
   // identity recorded, in place of whatever an earlier entry of that name was seen as.
   void Created(const std::string& host, const EntryId& id);
@@ -63,6 +65,7 @@ class Directory {
   bool drive_root_ = false;
   std::unique_ptr<AliasMap> names_;
   std::shared_ptr<RetiredNames> retired_;
+  std::vector<std::string> subdirectories_;
 };
 
 // The directories of one drive that something still holds (the chain, a search, an operation

@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
+#include "platform/dos/host_faults.h"
+
 namespace dos {
 namespace {
 
@@ -13,14 +17,6 @@ constexpr std::size_t kOpenLevels = 4;
 
 DirectoryChain::DirectoryChain(std::shared_ptr<Directory> root) {
   frames_.push_back(Frame{"", std::move(root)});
-}
-
-std::string DirectoryChain::DosPath() const {
-  if (frames_.size() == 1) return "\\";
-  std::string path;
-  for (std::size_t i = 1; i < frames_.size(); ++i)
-    path += "\\" + frames_[i].dos_name;
-  return path;
 }
 
 Error DirectoryChain::Change(const std::vector<std::string>& parts, bool absolute,
@@ -76,13 +72,16 @@ Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolut
 Error DirectoryChain::Up(Walk& walk) {
   if (walk.added.empty() && walk.kept == 1) return Error::PathNotFound;  // never above the root
   const std::size_t added = walk.added.size();
+  if (added < 2) reopened_from_ = std::min(reopened_from_, walk.kept - 2 + added);
   Directory& child = walk.Last(frames_);
   Directory& parent = added >= 2   ? *walk.added[added - 2].directory
                       : added == 1 ? *frames_[walk.kept - 1].directory
                                    : *frames_[walk.kept - 2].directory;
   if (!parent.is_open()) {
     UniqueFd reopened(
-        openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        InjectedFault(HostCall::Open, "..") != 0
+            ? -1
+            : openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (!reopened.valid() || fstat(reopened.get(), &status) != 0 || IdOf(status) != parent.id()) {
       return Error::PathNotFound;
@@ -105,6 +104,7 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_syste
     return error;
   }
   if (walk.added.empty() && walk.kept < frames_.size() && frames_[walk.kept].directory == child) {
+    reopened_from_ = std::min(reopened_from_, walk.kept);
     ++walk.kept;  // back down the chain itself
     return Error::None;
   }
@@ -116,15 +116,24 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_syste
 
 void DirectoryChain::Commit(Walk&& walk) {
   frames_.resize(walk.kept);
-  for (Frame& frame : walk.added)
+  path_ends_.resize(walk.kept - 1);
+  path_.resize(path_ends_.empty() ? 0 : path_ends_.back());
+  for (Frame& frame : walk.added) {
+    path_.append("\\").append(frame.dos_name);
+    path_ends_.push_back(path_.size());
     frames_.push_back(std::move(frame));
+  }
   LimitDescriptors();
 }
 
 void DirectoryChain::LimitDescriptors() {
   const std::size_t first_open = frames_.size() > kOpenLevels ? frames_.size() - kOpenLevels : 1;
-  for (std::size_t i = 1; i < first_open; ++i)
+  for (std::size_t i = std::max<std::size_t>(1, std::min(reopened_from_, closed_end_));
+       i < first_open; ++i) {
     frames_[i].directory->Close();
+  }
+  closed_end_ = first_open;
+  reopened_from_ = SIZE_MAX;
 }
 
 }  // namespace dos

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ class DirectoryChain {
  public:
   explicit DirectoryChain(std::shared_ptr<Directory> root);
 
-  // "\" at the root, "\DIR\SUB" below, in 8.3 names.
-  std::string DosPath() const;
+  // "\" at the root, "\DIR\SUB" below, in 8.3 names; kept up to date as the chain changes.
+  const std::string& DosPath() const { return frames_.size() == 1 ? kRootPath : path_; }
+  // How many levels the current directory lies below the drive root.
+  std::size_t Depth() const { return frames_.size() - 1; }
   const std::shared_ptr<Directory>& Current() const { return frames_.back().directory; }
 
   // Follows `parts` ("." and ".." included) from the root (`absolute`) or from the current
@@ -41,6 +44,7 @@ class DirectoryChain {
     std::string dos_name;
     std::shared_ptr<Directory> directory;
   };
+  static inline const std::string kRootPath = "\\";
   // A way through the chain: the first `kept` frames, then the frames added.
   struct Walk {
     std::size_t kept = 0;
@@ -57,6 +61,13 @@ class DirectoryChain {
   void Commit(Walk&& walk);
 
   std::vector<Frame> frames_;
+  std::vector<std::size_t> path_ends_;  // length of path_ up to each frame below the root
+  std::string path_;                    // "\DIR\SUB" of the frames below the root
+  // The frames [1, closed_end_) were closed when descriptors were last limited; since then
+  // only frames from reopened_from_ on were opened again. So limiting costs what changed,
+  // not the depth.
+  std::size_t closed_end_ = 1;
+  std::size_t reopened_from_ = SIZE_MAX;
   DirectoryRegistry registry_;
 };
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/dos/host_faults.h"
+
 namespace dos {
 
 File::File(int descriptor, bool written) : descriptor_(descriptor), written_(written) {}
@@ -40,7 +42,8 @@ Error File::Write(const void* data, std::size_t bytes) {
   if (!IsOpen()) return Error::InvalidHandle;
   const char* next = static_cast<const char*>(data);
   while (bytes > 0) {
-    const ssize_t written = write(descriptor_, next, bytes);
+    const ssize_t written =
+        InjectedFault(HostCall::Write) != 0 ? -1 : write(descriptor_, next, bytes);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return Error::WriteFault;
     next += written;
@@ -93,8 +96,9 @@ Error File::Close() {
   if (!IsOpen()) return Error::InvalidHandle;
   const int descriptor = std::exchange(descriptor_, -1);
   // Success must mean the data reached the device, so the flush is part of closing.
-  const bool flushed = !written_ || fdatasync(descriptor) == 0;
-  const bool closed = close(descriptor) == 0;
+  const bool flushed =
+      !written_ || (InjectedFault(HostCall::Flush) == 0 && fdatasync(descriptor) == 0);
+  const bool closed = close(descriptor) == 0 && InjectedFault(HostCall::Close) == 0;
   return flushed && (closed || !written_) ? Error::None : Error::WriteFault;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drive_state.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/host_faults.h"
 #include "platform/dos/search.h"
 #include "platform/dos/short_name.h"
 
@@ -59,8 +60,10 @@ enum class Access { Read, Write, Truncate };
 // and for writing that it is still not read-only; only then is it truncated.
 Error OpenChecked(const Entry& entry, Access access, File& file) {
   const int flags = access == Access::Read ? O_RDONLY : O_WRONLY;
-  const int descriptor = openat(entry.directory->descriptor(), entry.host().c_str(),
-                                flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int descriptor = InjectedFault(HostCall::Open, entry.host()) != 0
+                             ? -1
+                             : openat(entry.directory->descriptor(), entry.host().c_str(),
+                                      flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::AccessDenied;
   File opened(descriptor, access != Access::Read);
   struct stat status {};
@@ -88,6 +91,10 @@ std::unique_ptr<FileSystem> FileSystem::Open(std::string_view drive_table,
 
 std::unique_ptr<FileSystem> FileSystem::OpenFromEnvironment(std::string& error) {
   const char* table = std::getenv("KRAX_DRIVES");
+  if (table != nullptr && *table == '\0') {
+    error = "KRAX_DRIVES is set but empty (unset it for C=/)";
+    return nullptr;
+  }
   char working[PATH_MAX];
   if (getcwd(working, sizeof working) == nullptr) {
     error = "the working directory cannot be read";
@@ -116,6 +123,10 @@ std::string FileSystem::CurrentDirectory(int drive) const {
   const DirectoryChain* chain = drive >= 0 ? drives_->Chain(drive) : nullptr;
   if (!chain) return {};
   return std::string(1, char('A' + drive)) + ":" + chain->DosPath();
+}
+
+std::size_t FileSystem::CurrentDepth() const {
+  return drives_->Chain(-1)->Depth();
 }
 
 Error FileSystem::ChangeDirectory(std::string_view path) {
@@ -172,7 +183,8 @@ Error FileSystem::DeleteFile(std::string_view path) {
   Entry entry;
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
   if (S_ISDIR(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
-  if (unlinkat(entry.directory->descriptor(), entry.host().c_str(), 0) != 0) {
+  if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
+      unlinkat(entry.directory->descriptor(), entry.host().c_str(), 0) != 0) {
     return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
   entry.directory->Names()->Remove(entry.index);
@@ -194,7 +206,8 @@ Error FileSystem::RemoveDirectory(std::string_view path) {
     if (chain && chain->Current()->id() == entry.id()) return Error::CurrentDirectory;
   }
   if (IsReadOnly(entry.status)) return Error::AccessDenied;
-  if (unlinkat(entry.directory->descriptor(), entry.host().c_str(), AT_REMOVEDIR) != 0) {
+  if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
+      unlinkat(entry.directory->descriptor(), entry.host().c_str(), AT_REMOVEDIR) != 0) {
     return errno == ENOENT ? Error::PathNotFound : Error::AccessDenied;
   }
   entry.directory->Names()->Remove(entry.index);

@@ -32,6 +32,7 @@ class FileSystem {
                                           std::string_view host_working_directory,
                                           std::string& error);
   // The same from the environment variable KRAX_DRIVES and the process's working directory.
+  // KRAX_DRIVES set but empty is refused: it names no drive.
   static std::unique_ptr<FileSystem> OpenFromEnvironment(std::string& error);
 
   ~FileSystem();
@@ -45,6 +46,8 @@ class FileSystem {
   // The current directory as DOS reports it: "C:\" at a root, "C:\DIR\SUB" below.
   std::string CurrentDirectory() const;
   std::string CurrentDirectory(int drive) const;
+  // How many levels the current directory of the current drive lies below its root.
+  std::size_t CurrentDepth() const;
 
   // Changes the current directory of the path's drive (the current drive without a letter).
   // A path the user gave may cross into other mounted file systems.
@@ -55,7 +58,8 @@ class FileSystem {
 
   // Find first / find next in the current directory (or the mask's own directory), with DOS's
   // wildcard and attribute rules. Error::NoMoreFiles at the end. SearchFor::Subdirectories
-  // leaves out every entry but the subdirectories (and "." and "..").
+  // leaves out every entry but the subdirectories (and "." and ".."), and takes them from the
+  // directory's last reading when there was one (see search.h).
   Error FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
                   SearchFor wanted = SearchFor::Entries);
   Error FindNext(FindRecord& record);

@@ -86,6 +86,10 @@ std::unique_ptr<ProgramDirectory> ProgramDirectory::At(const std::string& host_d
   return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(descriptor));
 }
 
+std::unique_ptr<ProgramDirectory> ProgramDirectory::Unavailable() {
+  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(-1));
+}
+
 Error ProgramDirectory::OpenForReading(std::string_view name, File& file) {
   const std::optional<std::string> host = HostNameOf(descriptor_, name);
   if (!host) return Error::FileNotFound;

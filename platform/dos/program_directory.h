@@ -18,6 +18,9 @@ class ProgramDirectory {
   static std::unique_ptr<ProgramDirectory> OfRunningProgram();
   // A given host directory (tests).
   static std::unique_ptr<ProgramDirectory> At(const std::string& host_directory);
+  // No directory at all, for a program whose own directory cannot be found or opened: it
+  // holds no file and takes none.
+  static std::unique_ptr<ProgramDirectory> Unavailable();
 
   ~ProgramDirectory();
 

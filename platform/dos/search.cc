@@ -9,6 +9,7 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/host_faults.h"
 #include "platform/dos/packed_time.h"
 
 namespace dos {
@@ -16,9 +17,15 @@ namespace dos {
 Error Search::Start(std::shared_ptr<Directory> directory, bool own_descriptor,
                     std::string_view mask, std::uint8_t attributes, SearchFor wanted,
                     std::unique_ptr<Search>& search) {
+  // The subdirectories come from the directory's last reading, less what this layer removed
+  // since: each directory is read once for a walk's two searches of it.
   std::optional<std::vector<std::string>> subdirectories;
-  if (wanted == SearchFor::Subdirectories) subdirectories.emplace();
-  if (!directory->Reload(subdirectories ? &*subdirectories : nullptr)) return Error::AccessDenied;
+  if (wanted == SearchFor::Subdirectories) {
+    if (!directory->Names()) return Error::AccessDenied;
+    subdirectories = directory->Subdirectories();
+  } else if (!directory->Reload()) {
+    return Error::AccessDenied;
+  }
   UniqueFd own;
   if (own_descriptor) {
     own.Reset(openat(directory->descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -80,7 +87,7 @@ bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap::Entry& entry = directory_->Names()->at(index);
   struct stat status {};
   if (entry.removed || entry.dos.empty() || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
-      !MayBeWanted(entry.host) ||
+      !MayBeWanted(entry.host) || InjectedFault(HostCall::Stat, entry.host) != 0 ||
       fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }

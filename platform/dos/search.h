@@ -14,8 +14,9 @@
 
 namespace dos {
 
-// What a search returns: every entry DOS's rules give, or only the subdirectories among them,
-// files being passed over by the type the directory listing shows, without a look at each.
+// What a search returns: every entry DOS's rules give, from a fresh reading of the directory;
+// or only the subdirectories among them, from the directory's last reading (less what this
+// layer removed since), files being passed over by the type the listing showed, unlooked at.
 enum class SearchFor { Entries, Subdirectories };
 
 // One find-first / find-next search: a snapshot of the directory's names taken at the start,

@@ -29,6 +29,18 @@ std::string FromQ(const QString& text, std::size_t size) {
   return text.left(static_cast<qsizetype>(size - 1)).toStdString();
 }
 
+// The desktop's font is not the one a template was laid out for: a box, a radio button or a
+// left-aligned label whose text needs a few more pixels than its template gives is widened to
+// show it whole, rather than cut.
+void WidenToItsText(const ControlTemplate& control, QWidget& widget) {
+  const bool grows = control.kind == ControlKind::CheckBox ||
+                     control.kind == ControlKind::RadioButton ||
+                     (control.kind == ControlKind::Static && control.align == Align::Left);
+  if (grows && widget.sizeHint().width() > widget.width()) {
+    widget.resize(widget.sizeHint().width(), widget.height());
+  }
+}
+
 bool IsPushButton(const ControlTemplate& control) {
   return control.kind == ControlKind::PushButton || control.kind == ControlKind::DefaultPushButton;
 }
@@ -105,6 +117,7 @@ void Dialog::Build() {
     widget->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
                         DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
     if (auto* list = qobject_cast<ListBox*>(widget)) list->FitWholeLines();
+    WidenToItsText(control, *widget);
     widget->setEnabled(!control.disabled);
     if (control.id != -1) widget->setObjectName(QString("id_%1").arg(control.id));
     widget->installEventFilter(this);

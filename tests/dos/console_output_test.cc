@@ -26,7 +26,7 @@ TEST_F(PagingTest, PausesBeforeThe19thAnd38thLineEvenWhenSilent) {
 
 TEST_F(PagingTest, EscAtThePauseStopsWithTheTotalsSoFar) {
   const test::KraxOutput out = Krax({"/PV", "*.TMP"}, "\x1b");
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);
   const std::vector<std::string> last(out.lines.end() - 3, out.lines.end());
   EXPECT_EQ(last, (std::vector<std::string>{R"(C:\F27.TMP - 1 - Deleted)", "KRAX Stopped.",
                                             "Deleted : 18 Files - 0 Directories - 18 Bytes."}))

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -110,7 +111,7 @@ TEST_F(KraxTest, EscAtAQuestionStopsTheRunWithTotals) {
   for (const char* name : {"A.TMP", "B.TMP", "C.TMP"})
     tree.WriteFile(name, "12");
   const test::KraxOutput out = Krax({"/C", "*.TMP"}, "y\x1b");
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);
   EXPECT_TRUE(out.Has("KRAX Stopped.")) << out.Text();
   EXPECT_TRUE(out.Has("Deleted : 1 Files - 0 Directories - 2 Bytes."));
   EXPECT_FALSE(tree.Exists("A.TMP"));
@@ -187,6 +188,52 @@ TEST_F(KraxTest, ZeroFillNeverWritesDataSharedWithOtherNames) {
   EXPECT_FALSE(tree.Exists("A.TXT"));  // the selected name is still erased
   EXPECT_TRUE(out.Has(R"(C:\A.TXT - 4 - NOT deleted)")) << out.Text();
   EXPECT_TRUE(out.Has("WARNING : Some files or directories couldn't be deleted."));
+}
+
+}  // namespace
+}  // namespace krax
+
+namespace krax {
+namespace {
+
+// Builds a chain of `levels` directories named D below `relative`, with one file at the bottom,
+// through descriptors (the host path grows longer than PATH_MAX).
+void MakeDeepTree(const test::TempTree& tree, int levels) {
+  int directory = open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
+  for (int level = 0; level < levels; ++level) {
+    ASSERT_EQ(mkdirat(directory, "D", 0755), 0) << level;
+    const int below = openat(directory, "D", O_RDONLY | O_DIRECTORY);
+    close(directory);
+    directory = below;
+  }
+  close(openat(directory, "X.TXT", O_WRONLY | O_CREAT, 0644));
+  close(directory);
+}
+
+// No depth may crash the walk: a tree deeper than the stack of a recursive walk allowed is
+// listed and then deleted whole, with its totals.
+TEST_F(KraxTest, ATreeOfAnyDepthIsWalkedWithoutCrashing) {
+  constexpr int kLevels = 25000;
+  ASSERT_NO_FATAL_FAILURE(MakeDeepTree(tree, kLevels));
+  const test::KraxOutput listed = Krax({"/LR", "X.TXT"});
+  EXPECT_EQ(listed.exit_code, 0) << listed.errors;
+  EXPECT_TRUE(listed.Has("Listed : 1 Files - 0 Directories - 0 Bytes."));
+  const test::KraxOutput deleted = Krax({"/R", "*.*"});
+  EXPECT_EQ(deleted.exit_code, 0) << deleted.errors;
+  EXPECT_TRUE(
+      deleted.Has("Deleted : 1 Files - " + std::to_string(kLevels) + " Directories - 0 Bytes."))
+      << deleted.Text().substr(0, 2000);
+  EXPECT_FALSE(tree.Exists("D"));
+}
+
+TEST_F(KraxTest, ExitStatusSaysWhetherEverythingSelectedWasHandled) {
+  tree.WriteFile("A.TMP");
+  EXPECT_EQ(Krax({"*.TMP"}).exit_code, 0);
+  EXPECT_EQ(Krax({"*.TMP"}).exit_code, 0);  // nothing selected is nothing left undone
+  test::TempTree outside;
+  outside.WriteFile("SHARED.TXT", "data");
+  std::filesystem::create_hard_link(outside.Path("SHARED.TXT"), tree.Path("B.TXT"));
+  EXPECT_EQ(Krax({"/Z", "B.TXT"}).exit_code, 1);  // not wiped: the warning
 }
 
 }  // namespace

@@ -1,6 +1,17 @@
 // The program's start, its checks of the command line and its work through the parameters,
 // run end to end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
 
 #include "tests/dos/krax_fixture.h"
 
@@ -77,8 +88,10 @@ TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
     SCOPED_TRACE(test.message);
     WriteDefaults(test.defaults);
     const test::KraxOutput out = Krax(test.arguments);
-    EXPECT_EQ(out.exit_code, 0);
+    EXPECT_EQ(out.exit_code, 2);
     EXPECT_TRUE(out.Has(test.message)) << out.Text();
+    // The output is not a terminal: a script sees the refusal on standard error too.
+    EXPECT_NE(out.errors.find(test.message + "\n"), std::string::npos) << out.errors;
     for (const char* kept : {"A.TMP", "report.txt", "old_vers/x.txt", "my/x.txt", "docs/x.txt"})
       EXPECT_TRUE(tree.Exists(kept)) << kept;
   }
@@ -182,7 +195,9 @@ TEST_F(KraxTest, ListFileEntriesAreCutAtTheirFirstBlank) {
                                  std::string(10000, 'A') + "\r\n" + "\x01\x02\xff\x00junk\n"s +
                                  "B.TXT\x00*.*\n"s + "*.TMP");
   const test::KraxOutput out = Krax({"/F", "LIST.TXT"});
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);  // a line was passed over
+  EXPECT_TRUE(out.Has("List file LIST.TXT, line 3 skipped: longer than 4096 characters"))
+      << out.Text();
   EXPECT_FALSE(tree.Exists("OLD/X.BAK"));
   EXPECT_TRUE(tree.Exists("KEEP/Y.BAK"));
   EXPECT_FALSE(tree.Exists("A.TMP"));    // the last line, without an ending
@@ -227,7 +242,7 @@ TEST_F(KraxTest, StartDirectoryDeletedEndsTheRun) {
   tree.WriteFile("OTHER/B.TXT");
   directory = "WORK";
   const test::KraxOutput out = Krax({"/RV", R"(C:\WORK)", R"(C:\OTHER\*.*)"});
-  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.exit_code, 1);  // the rest of the command line was not done
   EXPECT_TRUE(out.Has("Current directory deleted. KRAX stopped.")) << out.Text();
   EXPECT_TRUE(out.Has("Deleted : 1 Files - 1 Directories - 3 Bytes."));
   EXPECT_FALSE(tree.Exists("WORK"));
@@ -240,6 +255,105 @@ TEST_F(KraxTest, StartDirectoryDeletedEndsTheRun) {
   for (const std::string& line : listed.lines)
     EXPECT_FALSE(line.starts_with("Deleted : "));
   EXPECT_TRUE(tree.Exists("OTHER/B.TXT"));
+}
+
+TEST_F(KraxTest, ListFileEntriesPassedOverSayWhichAndWhy) {
+  tree.WriteFile("A.TMP");
+  tree.WriteFile("report.txt");
+  tree.WriteFile("LIST.TXT", "report.txt.bak\r\n*.TMP\r\n");
+  const test::KraxOutput out = Krax({"/F", "LIST.TXT"});
+  EXPECT_TRUE(out.Has("List file LIST.TXT, line 1 skipped: not a DOS 8.3 name, it would be cut"))
+      << out.Text();
+  EXPECT_TRUE(tree.Exists("report.txt"));
+  EXPECT_FALSE(tree.Exists("A.TMP"));
+  EXPECT_EQ(out.exit_code, 1);
+
+  // Checked before the run, then deleted by the specification before it.
+  const test::KraxOutput gone = Krax({"LIST.TXT", "/F", "LIST.TXT"});
+  EXPECT_FALSE(tree.Exists("LIST.TXT"));
+  EXPECT_TRUE(gone.Has("File LIST.TXT not found.")) << gone.Text();
+  EXPECT_EQ(gone.exit_code, 1);
+}
+
+TEST_F(KraxTest, AnEmptyDriveTableIsRefused) {
+  tree.WriteFile("A.TMP");
+  drives = "";
+  const test::KraxOutput out = Krax({"*.TMP"});
+  EXPECT_EQ(out.exit_code, 2);
+  EXPECT_NE(out.errors.find("KRAX_DRIVES is set but empty"), std::string::npos) << out.errors;
+  EXPECT_TRUE(tree.Exists("A.TMP"));
+}
+
+// Starts the program with its output in `out`, in a child that `prepare` sets up first (exit
+// code 99 when that fails).
+template <typename Prepare>
+pid_t StartInChild(const KraxSession& session, const std::vector<std::string>& arguments,
+                   const std::string& out, Prepare prepare) {
+  std::vector<std::string> texts{session.program.path()};
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : texts)
+    argv.push_back(text.data());
+  argv.push_back(nullptr);
+  std::string drives = "KRAX_DRIVES=" + session.drives;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int output = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(output, 1);
+    dup2(output, 2);
+    if (chdir(session.tree.root().c_str()) != 0 || !prepare()) _exit(99);
+    putenv(drives.data());
+    execv(argv[0], argv.data());
+    _exit(98);
+  }
+  return child;
+}
+
+int WaitFor(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// Without /proc the program cannot find its own directory: it runs on the start values.
+TEST_F(KraxTest, WithoutItsOwnDirectoryTheProgramRunsOnTheStartValues) {
+  tree.WriteFile("A.TMP");
+  WriteDefaults("L");  // would make the run list only, were it read
+  test::TempTree io;
+  const int status = WaitFor(StartInChild(*this, {"*.TMP"}, io.Path("out"), [] {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           umount2("/proc", MNT_DETACH) == 0;
+  }));
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot hide /proc here";
+  const std::string out = io.ReadFile("out");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << out;
+  EXPECT_NE(out.find("Deleted : 1 Files"), std::string::npos) << out;
+  EXPECT_FALSE(tree.Exists("A.TMP"));
+}
+
+// SIGTERM stops like Esc (stop message, totals), then ends the program by that signal.
+TEST_F(KraxTest, SigtermStopsWithTheTotalsThenEndsTheProgramByIt) {
+  tree.WriteFile("A.TMP");
+  test::TempTree io;
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  const pid_t child = StartInChild(*this, {"/C", "*.TMP"}, io.Path("out"), [&] {
+    close(keys[1]);
+    return dup2(keys[0], 0) == 0;
+  });
+  close(keys[0]);
+  // The banner comes out when the question waits for its key.
+  for (int wait = 0; wait < 1000 && io.ReadFile("out").find("v1.00") == std::string::npos; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(child, SIGTERM);
+  const int status = WaitFor(child);
+  close(keys[1]);
+  const std::string out = io.ReadFile("out");
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << out;
+  EXPECT_NE(out.find("KRAX Stopped.\nDeleted : 0 Files"), std::string::npos) << out;
+  EXPECT_TRUE(tree.Exists("A.TMP"));
 }
 
 }  // namespace

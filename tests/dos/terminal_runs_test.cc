@@ -39,6 +39,13 @@ class KraxInATerminal : public ::testing::Test {
   // Types krax /CV '*.TMP' on the drive at the shell, the command line ending with `rest`.
   void RunConfirmingEachFile(const std::string& rest) { RunKrax("/CV '*.TMP'" + rest); }
 
+  // Answers Y to the question about A.TMP and waits for the one about B.TMP.
+  void AnswerTheFirstQuestion() {
+    ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N")) << Screen();
+    terminal->SendKeys({"y"});
+    ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N")) << Screen();
+  }
+
   std::string Screen() { return Joined(terminal->Rows()); }
 
   static std::string Joined(const std::vector<std::string>& rows) {
@@ -53,15 +60,19 @@ class KraxInATerminal : public ::testing::Test {
   std::unique_ptr<test::TmuxSession> terminal;
 };
 
-// Ctrl+C ends the run as Esc does: stop message, totals, exit code 0, nothing more deleted.
+// Ctrl+C stops the run as Esc does: stop message, totals, nothing more deleted; then krax ends
+// by SIGINT, so that the shell stops the rest of the command line, as a loop of krax calls
+// must stop at the first Ctrl+C.
 TEST_F(KraxInATerminal, CtrlCAtAQuestionStopsTheRunWithItsTotals) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
-  RunConfirmingEachFile("; echo \"exit $?\"");
-  ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N"));
-  terminal->SendKeys({"y"});
-  ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N"));
+  RunConfirmingEachFile("; echo \"went on\"");
+  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"C-c"});
-  ASSERT_TRUE(terminal->WaitFor("exit 0"));
+  ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
+  ASSERT_TRUE(terminal->WaitFor("\nshell>")) << Screen();
+  terminal->Type("echo \"status $?\"\n");
+  ASSERT_TRUE(terminal->WaitFor("status 130")) << Screen();
+  EXPECT_EQ(Screen().find("went on"), std::string::npos);
 
   const std::string screen = Screen();
   EXPECT_NE(screen.find("C:\\A.TMP - 5 - Deleted"), std::string::npos) << screen;
@@ -76,9 +87,7 @@ TEST_F(KraxInATerminal, CtrlCAtAQuestionStopsTheRunWithItsTotals) {
 TEST_F(KraxInATerminal, QuestionsShowOnTheTerminalWhileTheOutputGoesToAPipe) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
   RunConfirmingEachFile(" | sed 's/^/piped: /'");
-  ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N"));
-  terminal->SendKeys({"y"});
-  ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N"));
+  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"n"});
   ASSERT_TRUE(terminal->WaitFor("piped: Deleted : 1 Files - 0 Directories - 5 Bytes."));
 
@@ -87,6 +96,27 @@ TEST_F(KraxInATerminal, QuestionsShowOnTheTerminalWhileTheOutputGoesToAPipe) {
   EXPECT_EQ(screen.find("piped: C:\\A.TMP - Delete"), std::string::npos) << screen;
   EXPECT_FALSE(drive.Exists("A.TMP"));
   EXPECT_TRUE(drive.Exists("B.TMP"));
+}
+
+// Answers piped in while the screen shows on the terminal: one a line, an empty line for the
+// default answer (N).
+TEST_F(KraxInATerminal, AnswersFromAPipeAreReadByLines) {
+  const struct {
+    const char* answers;
+    bool b_kept;
+  } cases[] = {{"yes |", false}, {"printf 'y\\n\\n' |", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers);
+    drive.WriteFile("A.TMP", "first");
+    drive.WriteFile("B.TMP", "second");
+    ASSERT_NO_FATAL_FAILURE(OpenTerminal());
+    terminal->Type(std::string(c.answers) + " env KRAX_DRIVES='C=" + drive.root() + "' sh -c 'cd " +
+                   drive.root() + " && " + program.path() + " /CV \\*.TMP'; echo end-$((1+1))");
+    terminal->SendKeys({"Enter"});
+    ASSERT_TRUE(terminal->WaitFor("end-2")) << Screen();
+    EXPECT_FALSE(drive.Exists("A.TMP")) << Screen();
+    EXPECT_EQ(drive.Exists("B.TMP"), c.b_kept) << Screen();
+  }
 }
 
 // 80 x 24 is the usual default: the title's empty fifth row is left out there.
@@ -115,9 +145,7 @@ TEST_F(KraxInATerminal, TheScreenFitsTerminalsOf24And25Rows) {
 TEST_F(KraxInATerminal, ADumbTerminalGetsPlainLines) {
   ASSERT_NO_FATAL_FAILURE(OpenTerminal());
   RunKrax("/CV '*.TMP'", "TERM=dumb ");
-  ASSERT_TRUE(terminal->WaitFor("C:\\A.TMP - Delete (Y/Z/N) ? N")) << Screen();
-  terminal->SendKeys({"y"});
-  ASSERT_TRUE(terminal->WaitFor("C:\\B.TMP - Delete (Y/Z/N) ? N")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
   terminal->SendKeys({"n"});
   ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
   const std::string screen = Screen();

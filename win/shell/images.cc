@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
+#include <set>
 #include <string>
 
 #include "platform/win/message_box.h"
@@ -17,12 +18,11 @@ namespace {
 // in the middle of a paint), and only once while its box is up: the box's own repaints of
 // the button would otherwise ask again and again.
 void ReportMissing(unsigned message, const char* name) {
-  static bool reporting = false;
-  if (reporting) return;
-  reporting = true;
+  static std::set<std::string> reporting;
+  if (!reporting.insert(name).second) return;
   QTimer::singleShot(0, [message, name = std::string(name)] {
     BLDDISPLAYMESSAGE(QApplication::activeWindow(), message, name, win::MB_ICONASTERISK);
-    reporting = false;
+    reporting.erase(name);
   });
 }
 

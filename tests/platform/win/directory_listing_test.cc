@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/dos/file_system.h"
+#include "platform/dos/short_name.h"
 #include "platform/win/directory_listing.h"
 #include "tests/platform/win/test_dialog.h"
 #include "tests/support/temp_tree.h"
@@ -78,8 +79,9 @@ class DirectoryListingTest : public QObject {
         << int(ddl::Archive) << Lines{"NOTES.TXT", "READ.ME"};
     QTest::newRow("with read-only")
         << int(ddl::Archive | ddl::ReadOnly) << Lines{"LOCKED.TXT", "NOTES.TXT", "READ.ME"};
-    QTest::newRow("with hidden and system") << int(ddl::Archive | ddl::Hidden | ddl::System)
-                                            << Lines{"HIDDEN~1", "NOTES.TXT", "READ.ME"};
+    QTest::newRow("with hidden and system")
+        << int(ddl::Archive | ddl::Hidden | ddl::System)
+        << Lines{dos::HashAlias(".hidden", 0), "NOTES.TXT", "READ.ME"};
     QTest::newRow("directories and drives only")
         << int(ddl::Exclusive | ddl::Drives | ddl::Directory)
         << Lines{"[-c-]", "[-d-]", "[..]", "[SUB]"};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
+#include "win/resources/module.h"
+#include "win/shell/shell_state.h"
+
+namespace kraxwin {
+
+// The program's resources as HINST, or a copy the test changed; every message box asked for
+// is recorded and answered with IDOK instead of shown.
+class ShellFixture {
+ public:
+  ShellFixture() : module(KraxwinModule()) {
+    win::SetDialogFontFamily("DejaVu Sans");
+    HINST = &module;
+    win::SetMessageBoxAnswerer([this](const win::MessageBoxRequest& request) {
+      boxes.push_back(request);
+      return win::IDOK;
+    });
+  }
+  ~ShellFixture() {
+    win::SetMessageBoxAnswerer({});
+    HINST = nullptr;
+  }
+
+  win::Module module;
+  std::vector<win::MessageBoxRequest> boxes;
+};
+
+}  // namespace kraxwin
