@@ -27,25 +27,30 @@ make_tree() {
   done
 }
 
+# Wall seconds, peak KiB and CPU seconds (user + system) of one command; on a shared machine
+# the CPU seconds are the steadier figure.
+timed() {
+  /usr/bin/time -f '%e %M %U %S' -o "$work/time" "$@" >"$work/report" 2>/dev/null </dev/null
+  awk '{ printf "%s %s %.2f", $1, $2, $3 + $4 }' "$work/time"
+}
+
 krax_on() {
   local drive=$1
   shift
-  (cd "$drive" && KRAX_DRIVES="C=$drive" measure_once "$krax" "$@")
+  (cd "$drive" && KRAX_DRIVES="C=$drive" timed "$krax" "$@")
 }
 
-# The panel's whole process under /usr/bin/time, and its own report of the run.
+# The panel's whole process, then its own report of the run.
 panel_on() {
-  local report=$work/report
-  /usr/bin/time -f '%e %M' -o "$work/time" "$panel" "$@" >"$report"
-  echo "$(cat "$work/time") $(cat "$report")"
+  echo "$(timed "$panel" "$@") $(cat "$work/report")"
 }
 
 compare() {
   awk -v name="$1" -v p="$2" -v k="$3" -v tool="$4" 'BEGIN {
     split(p, a, " "); split(k, b, " ");
-    ratio = b[1] > 0 ? a[1] / b[1] : 0;
-    printf "%-8s panel %6.2f s %6.1f MiB (run %6.2f s, %d lines, longest paint gap %d ms) | %-14s %6.2f s %6.1f MiB | ratio %.2f (goal <= 1.5)\n",
-           name, a[1], a[2] / 1024, a[3], a[4], a[5], tool, b[1], b[2] / 1024, ratio }'
+    wall = b[1] > 0 ? a[1] / b[1] : 0; cpu = b[3] > 0 ? a[3] / b[3] : 0;
+    printf "%-7s panel %6.2f s (cpu %5.2f s) %5.1f MiB, run %6.2f s, %d lines, longest paint gap %d ms | %-11s %6.2f s (cpu %5.2f s) %5.1f MiB | ratio wall %.2f cpu %.2f (goal <= 1.5)\n",
+           name, a[1], a[3], a[2] / 1024, a[4], a[5], a[6], tool, b[1], b[3], b[2] / 1024, wall, cpu }'
 }
 
 make_tree "$work/panel"
@@ -65,5 +70,5 @@ fi
 make_tree "$work/stop"
 stopped=$(panel_on "$work/stop" delete 300)
 awk -v s="$stopped" 'BEGIN { split(s, a, " ");
-  printf "stop     click on \"Stop !\" 300 ms into a deletion: run ended %d ms later, %d lines (goal <= 100 ms)\n",
-         a[6], a[4] }'
+  printf "stop    click on \"Stop !\" 300 ms into a deletion: run ended %d ms later, %d lines (goal <= 100 ms)\n",
+         a[7], a[5] }'
