@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class ScriptedHost : public kraxwin::EngineHost {
 
   kraxwin::Answer Ask(std::string_view question) override {
     dialogs.push_back("? " + std::string(question));
+    if (on_question) on_question(question);
     if (answers.empty()) return kraxwin::Answer::Cancel;
     const kraxwin::Answer answer = answers.front();
     answers.pop_front();
@@ -48,6 +50,8 @@ class ScriptedHost : public kraxwin::EngineHost {
   // What the run is given.
   std::set<kraxwin::OptionBox> checked;
   std::deque<kraxwin::Answer> answers;  // questions beyond them are answered Cancel
+  // Called at each question before it is answered: what the user might do meanwhile.
+  std::function<void(std::string_view question)> on_question;
   std::string date_text;
   std::string selection_text;
   std::string windows_directory = "C:\\";

@@ -17,8 +17,7 @@ namespace kraxwin {
 
 namespace {
 
-// The longest entry handled: a path the host can open. (The entry buffer of 80 characters
-// was a size, not a rule a user needs.)
+// The longest entry handled: any path the host can open.
 constexpr std::size_t kLongestEntry = PATH_MAX - 1;
 constexpr std::size_t kDateChars = 8;
 constexpr std::string_view kCannotChange = "Cannot change to this directory :\n";

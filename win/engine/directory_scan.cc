@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::uint64_t kDirectoryBytes = 2048;  // what a directory adds to the byte total
 constexpr std::uint8_t kHiddenSystem = dos::attr::Hidden | dos::attr::System;
+constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | kHiddenSystem;
 
 // One level of the walk: the directory it scans, as the path lines show it, and the bounds.
 struct Level {
@@ -84,10 +85,10 @@ void WarnCannotChange(Engine& engine, const std::string& path) {
 // that cannot be read is reported as one that cannot be entered.
 template <typename Handle>
 ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attributes,
-                        Handle handle) {
+                        dos::SearchFor wanted, Handle handle) {
   Engine& engine = level.engine;
   dos::FindRecord FicDTA;
-  dos::Error found = engine.fs.FindFirst(mask, attributes, FicDTA);
+  dos::Error found = engine.fs.FindFirst(mask, attributes, FicDTA, wanted);
   for (; !dos::Failed(found); found = engine.fs.FindNext(FicDTA)) {
     if (const ScanStatus status = handle(FicDTA); status != ScanStatus::Done) return status;
     if (StopClicked(engine)) return ScanStatus::Stopped;
@@ -117,17 +118,23 @@ ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_v
   return engine.state.ANNULATION ? ScanStatus::Stopped : ScanStatus::Done;
 }
 
-ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::string& line) {
+// `asked`: the user was asked about the file.
+ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::string& line,
+                     bool asked) {
   Engine& engine = level.engine;
-  // Attributes cleared are not restored if the erase fails.
+  // SETFATTR. Attributes cleared are not restored if the erase fails.
   if (dos::Failed(deletion::ClearSpecialAttributes(engine.fs, entry))) {
     engine.host.ShowMessage(message::kSetFileAttributes, MessageStyle::Error);
   }
   const bool zero_fill = engine.host.IsChecked(OptionBox::FillWithZeroes);
-  // The erase goes ahead even when the zero fill failed; the file is then reported not deleted.
+  // RAZFICHIER. The erase goes ahead even when the zero fill failed; the file is then reported
+  // not deleted.
   const bool zeroed =
       !zero_fill || deletion::ZeroFile(engine.fs, entry.name) == deletion::ZeroFillResult::Zeroed;
-  const bool erased = !dos::Failed(engine.fs.DeleteFile(entry.name));
+  // After a question or a change made to the file, its name must still lead to the file the
+  // search found; otherwise nothing came between the search's look and the erase.
+  const bool recheck = asked || zero_fill || (entry.attrib & kSpecialBits) != 0;
+  const bool erased = !dos::Failed(engine.fs.DeleteFound(entry, recheck));
   if (!zeroed || !erased) return AddLine(engine, line, " - NOT Deleted");
   return ReportHandled(engine, line + (zero_fill ? " - Erased" : " - Deleted"), " ",
                        engine.state.NBFICHIERS, entry.size);
@@ -144,7 +151,8 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   if (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly)) {
     selected = false;
   }
-  if (selected && !engine.state.LISTONLY && host.IsChecked(OptionBox::ConfirmFiles)) {
+  const bool asked = selected && !engine.state.LISTONLY && host.IsChecked(OptionBox::ConfirmFiles);
+  if (asked) {
     const Answer answer = host.Ask(level.Path(entry.name) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     selected = answer == Answer::Yes;
@@ -153,7 +161,7 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   const std::string line = level.Path(entry.name) + " - " + std::to_string(entry.size);
   if (engine.state.LISTONLY)
     return ReportHandled(engine, line, " ", engine.state.NBFICHIERS, entry.size);
-  return EraseFile(level, entry, line);
+  return EraseFile(level, entry, line, asked);
 }
 
 // Removes (or lists) a directory the walk has emptied, its line after those of its contents.
@@ -201,22 +209,25 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
 ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, std::int32_t newer) {
   Level level{engine, engine.fs.CurrentDirectory(), older, newer};
   const ScanStatus main_pass =
-      ForEachEntry(level, mask, dos::attr::AllEntries, [&](const dos::FindRecord& entry) {
-        if ((entry.attrib & dos::attr::Directory) == 0) return HandleFile(level, entry);
-        if (IsDotEntry(entry.name)) return ScanStatus::Done;
-        return HandleDirectory(level, entry);
-      });
+      ForEachEntry(level, mask, dos::attr::AllEntries, dos::SearchFor::Entries,
+                   [&](const dos::FindRecord& entry) {
+                     if ((entry.attrib & dos::attr::Directory) == 0)
+                       return HandleFile(level, entry);
+                     if (IsDotEntry(entry.name)) return ScanStatus::Done;
+                     return HandleDirectory(level, entry);
+                   });
   const RunState& state = engine.state;
   if (main_pass != ScanStatus::Done || !state.RECURSIVELY || state.FIRSTLEVEL || mask == "*.*") {
     return main_pass;
   }
   // The same mask in every subdirectory that is neither hidden nor system, at every depth.
-  return ForEachEntry(level, "*.*", dos::attr::Directory, [&](const dos::FindRecord& entry) {
-    if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) {
-      return ScanStatus::Done;
-    }
-    return ScanSubdirectory(level, entry.name, mask);
-  });
+  return ForEachEntry(level, "*.*", dos::attr::Directory, dos::SearchFor::Subdirectories,
+                      [&](const dos::FindRecord& entry) {
+                        if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) {
+                          return ScanStatus::Done;
+                        }
+                        return ScanSubdirectory(level, entry.name, mask);
+                      });
 }
 
 }  // namespace kraxwin

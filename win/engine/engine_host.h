@@ -67,15 +67,15 @@ class EngineHost {
   // A warning box owned by the panel, caption "KRAX", exclamation icon, OK only; modal. The
   // text may hold a line break.
   virtual void Warn(std::string_view text) = 0;
-  // The string table's message `id` in a box of the given style (the message routine).
+  // The string table's message `id` in a box of the given style (AFFICHERMESSAGE).
   virtual void ShowMessage(int id, MessageStyle style) = 0;
 
   // Appends a line at the end of the result list, in the order given. From the 7th line on
   // the list scrolls so that the newest line shows as the 5th visible one.
   virtual LineAdded AppendLine(std::string_view line) = 0;
-  // Called after every directory entry of a walk. True when the user has clicked "Stop !"
-  // since the last call. Meanwhile the panel keeps its window painted; any other input
-  // reaching it during a run is dropped.
+  // Called after every directory entry of a walk (TESTERMESSAGE). True when the user has
+  // clicked "Stop !" since the last call. Meanwhile the panel keeps its window painted; any other
+  // input reaching it during a run is dropped.
   virtual bool StopRequested() = 0;
   // The wait cursor while a run works (shown again after every entry), the arrow after it.
   virtual void ShowCursor(Cursor cursor) = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -273,6 +274,25 @@ TEST_F(EngineTest, TheStartDirectoryGoneTheRunEndsAtTheRootOfItsDrive) {
   RunCommand("C:\\WORK,");
   EXPECT_FALSE(c.Exists("WORK"));
   EXPECT_EQ(fs().CurrentDirectory(), "C:\\");
+}
+
+// A host whose selection cannot be copied, as when memory runs out.
+class HostOutOfMemory : public test::ScriptedHost {
+ public:
+  std::string SelectionText() override { throw std::bad_alloc(); }
+};
+
+TEST(DeletionRun, NoMemoryForTheSelectionStopsTheProgramInTheWindowsDirectory) {
+  EngineDrives drives;
+  BuildDrives(drives);
+  HostOutOfMemory host;
+  host.windows_directory = "D:\\OLD";
+  Engine engine{drives.state, drives.fs(), host};
+  DELETEFICDIR(engine);
+  EXPECT_EQ(host.dialogs, (std::vector<std::string>{"#20003", "#20009"}));
+  EXPECT_TRUE(host.destroyed);
+  EXPECT_EQ(drives.fs().CurrentDirectory(), "D:\\OLD");
+  EXPECT_TRUE(drives.c.Exists("TMP/A.BAK"));
 }
 
 TEST_F(EngineTest, ArretKraxGoesToTheDirectoryShowsStoppedAndEndsTheProgram) {

@@ -304,6 +304,63 @@ TEST_F(EngineTest, AResultListThatRefusesALineStopsTheRun) {
   }
 }
 
+// A directory moved away while the walk is inside it: what the user confirmed there is deleted,
+// the walk comes back to the level it came from, and nothing outside its tree is touched.
+TEST_F(EngineTest, ADirectoryMovedAwayDuringTheWalkTakesNothingElseWithIt) {
+  for (const char* file : {"V/SUB/B.TXT", "V/SUB/C.TXT", "V/Z.TXT", "OUT/KEEP.TXT"})
+    c.WriteFile(file, "abc");
+  Mount();
+  host.checked = {Box::ConfirmFiles, Box::DeleteRecursively};
+  host.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+  host.on_question = [&](std::string_view question) {
+    if (question == "C:\\V\\SUB\\B.TXT - Delete ?") {
+      std::filesystem::rename(c.Path("V/SUB"), c.Path("OUT/SUB"));
+    }
+  };
+  RunCommand("C:\\V\\*.*,");
+  EXPECT_EQ(host.lines, (std::vector<std::string>{
+                            "C:\\V\\SUB\\B.TXT - 3 - Deleted ", "C:\\V\\SUB\\C.TXT - 3 - Deleted ",
+                            "C:\\V\\SUB - Dir. NOT Deleted", "C:\\V\\Z.TXT - 3 - Deleted "}));
+  EXPECT_EQ(Left(c, "V"), std::vector<std::string>{});
+  EXPECT_EQ(Left(c, "OUT"), (std::vector<std::string>{"KEEP.TXT", "SUB\\"}));
+}
+
+// Deeper than the levels that keep a descriptor open, an ancestor moved away: the way back up
+// cannot reach the level the walk came from, so the run stops there.
+TEST_F(EngineTest, AnAncestorMovedAwayStopsTheRunOnTheWayUp) {
+  c.WriteFile("D1/D2/D3/D4/D5/D6/D7/F.TXT", "abc");
+  c.WriteFile("D1/Z.TXT", "abc");
+  c.WriteFile("OUT/KEEP.TXT", "abc");
+  Mount();
+  host.checked = {Box::ConfirmFiles, Box::DeleteRecursively};
+  host.answers = {Answer::Yes};
+  host.on_question = [&](std::string_view) {
+    std::filesystem::rename(c.Path("D1/D2"), c.Path("OUT/D2"));
+  };
+  RunCommand("C:\\D1\\*.*,");
+  EXPECT_TRUE(state.ANNULATION);
+  EXPECT_EQ(host.dialogs.back(), "! C:\\D1 - Cannot change to this directory");
+  EXPECT_EQ(Left(c, "D1"), std::vector<std::string>{"Z.TXT"});
+  EXPECT_EQ(Left(c, "OUT"), (std::vector<std::string>{"D2\\", "KEEP.TXT"}));
+  EXPECT_EQ(fs().CurrentDirectory(), "C:\\");
+}
+
+// Deep trees are walked down and back up through every level without a word.
+TEST_F(EngineTest, ADeepTreeIsWalkedWhole) {
+  std::string path = "DEEP";
+  for (int level = 0; level < 12; ++level) {
+    path += "/L" + std::to_string(level);
+    c.WriteFile(path + "/A.TXT", "abc");
+    c.WriteFile(path + "/Z.TXT", "abc");
+  }
+  Mount();
+  host.checked = {Box::DeleteRecursively};
+  RunCommand("C:\\DEEP\\*.*,");
+  EXPECT_EQ(host.dialogs, std::vector<std::string>{});
+  EXPECT_EQ(host.totals_text, "24 Files, 12 Directories, 24648 Bytes");
+  EXPECT_EQ(Left(c, "DEEP"), std::vector<std::string>{});
+}
+
 // A walk never leaves its tree: a symbolic link is a file to it, erased as a name, and the
 // directory it points to is never entered.
 TEST_F(EngineTest, SymbolicLinksAreNeverFollowed) {
