@@ -45,10 +45,6 @@ bool RetiredNames::RefusesFor(std::string_view dos_name, std::string_view host_n
   return owner && owner->host != StableHash(host_name);
 }
 
-bool RetiredNames::Holds(std::string_view dos_name) const {
-  return Find(StableHash(dos_name)) != nullptr;
-}
-
 AliasMap::AliasMap(std::vector<std::string> host_names, std::shared_ptr<RetiredNames> retired)
     : retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
   std::sort(host_names.begin(), host_names.end());

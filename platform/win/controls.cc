@@ -1,5 +1,6 @@
 #include "platform/win/controls.h"
 
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -21,6 +22,54 @@ QChar Mnemonic(const QString& text) {
     ++i;
   }
   return {};
+}
+
+namespace {
+
+class RadioAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? WithoutMnemonic(button()->text())
+                                     : QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      button()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+};
+
+QAccessibleInterface* RadioFactory(const QString& class_name, QObject* object) {
+  if (class_name != StickyRadioButton::staticMetaObject.className()) return nullptr;
+  return new RadioAccessible(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
+StickyRadioButton::StickyRadioButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent) {
+  static const bool installed = (QAccessible::installFactory(RadioFactory), true);
+  (void)installed;
+  connect(this, &QAbstractButton::toggled, this, [this] {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 void StickyRadioButton::nextCheckState() {

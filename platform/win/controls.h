@@ -16,11 +16,12 @@ QString WithoutMnemonic(const QString& text);
 QChar Mnemonic(const QString& text);
 
 // An automatic radio button in a group of its own: a click checks it, a second click leaves
-// it checked.
+// it checked. Screen readers still hear a radio button (Qt names a button that is not
+// exclusive among its siblings a check box).
 class StickyRadioButton : public QRadioButton {
   Q_OBJECT
  public:
-  using QRadioButton::QRadioButton;
+  StickyRadioButton(const QString& text, QWidget* parent);
 
  protected:
   void nextCheckState() override;

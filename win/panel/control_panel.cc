@@ -1,24 +1,23 @@
 #include "win/panel/control_panel.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/win/profile.h"
+#include "platform/win/program_start.h"
+#include "win/panel/usercode.h"
 #include "win/shell/about_box.h"
 #include "win/shell/help.h"
+#include "win/shell/shell_state.h"
 
 namespace kraxwin {
-namespace {
-
-// The panel's controls as the template lays them out; until the panel's own rules arrive,
-// only the default handling acts.
-class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
- public:
-  void Command(win::Dialog& dialog, int id, win::Notification) override {
-    BLD_MAINWINCONTROLSDLGDEFAULT(dialog, id);
-  }
-};
-
-}  // namespace
 
 std::unique_ptr<win::DialogProcedure> MakeControlPanelProcedure() {
-  return std::make_unique<BLD_MAINWINCONTROLSCLPROC>();
+  const char* drive_table = std::getenv("KRAX_DRIVES");
+  const std::string windows_directory = win::WindowsDirectory();
+  return std::make_unique<BLD_MAINWINCONTROLSCLPROC>(
+      *FILESYSTEM, win::Profile(windows_directory),
+      win::WindowsDirectoryAsDos(*FILESYSTEM, drive_table ? drive_table : "", windows_directory));
 }
 
 bool BLD_MAINWINCONTROLSDLGDEFAULT(win::Dialog& hDlg, int id) {

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""kraxwin on a real X server, as a user and a screen reader meet it.
+
+Run inside a session bus (see CMakeLists.txt): starts its own X server on a free display and
+the accessibility bus, starts kraxwin on a temporary drive, saves a screenshot of its window to OUTPUT_DIR, checks
+the window's size against the panel's template, reads its controls through AT-SPI, opens the
+About box from its button, and closes the window as a window manager would, expecting exit
+code 0. Usage: desktop_test.py KRAXWIN OUTPUT_DIR
+"""
+import ctypes
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PANEL_UNITS = (283, 231)
+ABOUT_BUTTON_UNITS = (71, 14)
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("gave up waiting for " + what)
+
+
+def window_named(title):
+    found = subprocess.run(["xdotool", "search", "--name", "^" + title + "$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def close_window(window):
+    """Sends WM_DELETE_WINDOW, as a window manager's close button does."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = int(window)
+    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(Event)]
+    x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(ctypes.c_void_p(display))
+    x11.XCloseDisplay(ctypes.c_void_p(display))
+
+
+def base_unit(pixels, units, divisor):
+    """The base unit that lays `units` dialog units out as `pixels`."""
+    for base in range(1, 40):
+        if units * base // divisor == pixels:
+            return base
+    fail("no base unit gives %d pixels for %d dialog units" % (pixels, units))
+
+
+def screenshot(window, path):
+    subprocess.run(["import", "-window", window, path], check=True)
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                          text=True, check=True).stdout.split()
+    print("screenshot: %s (%s x %s)" % (path, size[0], size[1]))
+    return int(size[0]), int(size[1])
+
+
+def start_x_server():
+    """Xvfb on a display it picks itself, so that tests running side by side never meet."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=[write])
+    os.close(write)
+    with os.fdopen(read) as reply:
+        number = reply.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
+
+
+def main():
+    kraxwin, output = sys.argv[1], sys.argv[2]
+    os.makedirs(output, exist_ok=True)
+    server = start_x_server()
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    drive = tempfile.mkdtemp()
+    os.makedirs(os.path.join(drive, "WORK"))
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       KRAX_DRIVES="C=" + drive, KRAX_WINDIR=os.path.join(drive, "WIN"))
+    environment.pop("QT_QPA_PLATFORM", None)
+    program = subprocess.Popen([kraxwin], cwd=os.path.join(drive, "WORK"), env=environment)
+    try:
+        window = wait_for("the main window", lambda: window_named("KRAX Windows"))
+        app = wait_for("kraxwin on the accessibility bus", lambda: application(program.pid))
+
+        found = {}
+        for node in wait_for("the panel's controls",
+                             lambda: [n for n in nodes(app) if n.getRoleName() == "check box"]
+                             and list(nodes(app))):
+            found.setdefault(node.getRoleName(), []).append(node)
+        names = {role: [n.name for n in found.get(role, [])] for role in found}
+        print("controls: " + repr(names))
+        for role, expected in [
+                ("push button", ["About KRAX...", "Help", "Add Dir. Below", "Add File(s) Below",
+                                 "List Only", "Delete", "Quit", "Save Options", "Last"]),
+                ("check box", ["Confirm Files", "Delete Hidden & System Files",
+                               "Delete Read-Only Files", "Fill Files with Zeroes (0's)",
+                               "Delete According to Date", "Delete Recursively",
+                               "Across Partitions  :", "Confirm Directories", "Keep Directories",
+                               "First Level Only"]),
+                ("radio button", ["Older Than", "Newer Than"]),
+                ("label", ["Files/Directories to delete",
+                           "KRAX for Windows - the Omnierase command - version 0.91"])]:
+            missing = [name for name in expected if name not in names.get(role, [])]
+            if missing:
+                fail("no %s named %r" % (role, missing))
+        if len(found.get("list", [])) != 4:
+            fail("expected the four lists, found %d" % len(found.get("list", [])))
+        edits = [n for n in found.get("text", [])]
+        if not any(n.name == "Files/Directories to delete" for n in edits):
+            fail("the selection edit line has no name")
+        boxes = {node.name: node.getState() for node in found["check box"]}
+        recursive = boxes["Delete Recursively"].contains(pyatspi.STATE_CHECKED)
+        dependent = ["Across Partitions  :", "Confirm Directories", "Keep Directories",
+                     "First Level Only"]
+        for name, state in boxes.items():
+            expected = recursive if name in dependent else True
+            if state.contains(pyatspi.STATE_ENABLED) != expected:
+                fail("%s is %s" % (name, "disabled" if expected else "enabled"))
+
+        width, height = screenshot(window, os.path.join(output, "kraxwin.png"))
+        about = next(n for n in found["push button"] if n.name == "About KRAX...")
+        extents = about.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        base_x = base_unit(extents.width, ABOUT_BUTTON_UNITS[0], 4)
+        base_y = base_unit(extents.height, ABOUT_BUTTON_UNITS[1], 8)
+        expected = (PANEL_UNITS[0] * base_x // 4, PANEL_UNITS[1] * base_y // 8)
+        if (width, height) != expected:
+            fail("window %d x %d, template gives %d x %d" % (width, height) + expected)
+
+        about.queryAction().doAction(0)
+        box = wait_for("the About box",
+                       lambda: window_named(" KRAX - The Omnierase Command v 0.91"))
+        screenshot(box, os.path.join(output, "about.png"))
+        subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "Escape"], check=True)
+        wait_for("the About box to close",
+                 lambda: window_named(" KRAX - The Omnierase Command v 0.91") is None)
+
+        close_window(window)
+        code = program.wait(timeout=20)
+        if code != 0:
+            fail("exit code %d" % code)
+        print("PASS")
+    finally:
+        if program.poll() is None:
+            program.kill()
+        bus.terminate()
+        server.terminate()
+        subprocess.run(["rm", "-rf", drive])
+
+
+if __name__ == "__main__":
+    main()

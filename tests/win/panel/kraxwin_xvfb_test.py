@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""Drives the real kraxwin under an X server as a user would, and reads it as a screen reader
+would: types a selection, presses Alt+D and Enter at "Sure ?!?", checks the disk, and reads
+the result lines and the totals through AT-SPI.
+
+Usage: xvfb-run -a kraxwin_xvfb_test.py BUILD/kraxwin
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def wait_for(what, probe, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.1)
+    sys.exit(f"timed out waiting for {what}")
+
+
+def window_named(title):
+    found = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
+                           capture_output=True, text=True)
+    ids = found.stdout.split()
+    return ids[-1] if ids else None
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def start_accessibility_bus():
+    bus = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
+                         check=True).stdout
+    for line in bus.splitlines():
+        if line.startswith("DBUS_SESSION_BUS_ADDRESS=") or line.startswith("DBUS_SESSION_BUS_PID="):
+            key, value = line.rstrip(";").split("=", 1)
+            os.environ[key] = value.strip("'")
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    return launcher
+
+
+def accessible_tree(pid):
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="kraxwin-xvfb-")
+    drive = os.path.join(work, "C")
+    os.makedirs(os.path.join(drive, "WORK"))
+    for name, content in (("A.TXT", "keep me"), ("B.BAK", "12345"), ("C.BAK", "123")):
+        with open(os.path.join(drive, "WORK", name), "w") as file:
+            file.write(content)
+    os.environ.update(KRAX_DRIVES=f"C={drive}", KRAX_WINDIR=os.path.join(work, "WINDOWS"))
+    launcher = start_accessibility_bus()
+    kraxwin = subprocess.Popen([program], cwd=os.path.join(drive, "WORK"))
+    try:
+        main_window = wait_for("the main window", lambda: window_named("KRAX Windows"))
+        xdotool("windowfocus", "--sync", main_window)
+        # The focus starts in the selection edit line, the panel's first tab stop.
+        xdotool("type", "--delay", "20", "C:\\WORK\\*.BAK,")
+        xdotool("key", "alt+d")
+        sure = wait_for("the question", lambda: window_named("KRAX"))
+        xdotool("windowfocus", "--sync", sure)
+        xdotool("key", "Return")
+        wait_for("the deletion",
+                 lambda: not os.path.exists(os.path.join(drive, "WORK", "B.BAK")))
+        assert not os.path.exists(os.path.join(drive, "WORK", "C.BAK"))
+        assert os.path.exists(os.path.join(drive, "WORK", "A.TXT")), "A.TXT was deleted"
+
+        def results():
+            tree = accessible_tree(kraxwin.pid)
+            if tree is None:
+                return None
+            items = [node.name for node in walk(tree) if node.getRoleName() == "list item"]
+            lines = [item for item in items if item.startswith("C:\\WORK\\")]
+            totals = [node.name for node in walk(tree)
+                      if node.getRoleName() == "label" and node.name.endswith(" Bytes")]
+            return (lines, totals) if len(lines) == 2 and totals else None
+
+        lines, totals = wait_for("the result lines through AT-SPI", results)
+        expected = ["C:\\WORK\\B.BAK - 5 - Deleted ", "C:\\WORK\\C.BAK - 3 - Deleted "]
+        assert lines == expected, lines
+        assert totals == ["2 Files, 0 Directories, 8 Bytes"], totals
+        print("ok:", lines, totals)
+    finally:
+        kraxwin.terminate()
+        kraxwin.wait(10)
+        launcher.terminate()
+        bus_pid = os.environ.get("DBUS_SESSION_BUS_PID")
+        if bus_pid:
+            os.kill(int(bus_pid), 15)
+        subprocess.run(["rm", "-rf", work])
+
+
+if __name__ == "__main__":
+    main()
