@@ -11,13 +11,16 @@
 
 namespace kraxwin {
 
-// The program's resources as HINST, or a copy the test changed; every message box asked for
-// is recorded and answered with IDOK instead of shown.
+// The program's resources as HINST, or a copy the test changed, and the drives of the
+// environment as FILESYSTEM, which the panel lists; every message box asked for is recorded
+// and answered with IDOK instead of shown.
 class ShellFixture {
  public:
   ShellFixture() : module(KraxwinModule()) {
     win::SetDialogFontFamily("DejaVu Sans");
     HINST = &module;
+    std::string error;
+    FILESYSTEM = dos::FileSystem::OpenFromEnvironment(error);
     win::SetMessageBoxAnswerer([this](const win::MessageBoxRequest& request) {
       boxes.push_back(request);
       return win::IDOK;
@@ -25,6 +28,7 @@ class ShellFixture {
   }
   ~ShellFixture() {
     win::SetMessageBoxAnswerer({});
+    FILESYSTEM.reset();
     HINST = nullptr;
   }
 
