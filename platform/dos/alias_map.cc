@@ -45,10 +45,6 @@ bool RetiredNames::RefusesFor(std::string_view dos_name, std::string_view host_n
   return owner && owner->host != StableHash(host_name);
 }
 
-bool RetiredNames::Holds(std::string_view dos_name) const {
-  return Find(StableHash(dos_name)) != nullptr;
-}
-
 AliasMap::AliasMap(std::vector<std::string> host_names, std::shared_ptr<RetiredNames> retired)
     : retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
   std::sort(host_names.begin(), host_names.end());
@@ -97,49 +93,55 @@ void AliasMap::NameEntries() {
   std::unordered_set<std::string> own_names;  // host names that are their own 8.3 name
   std::vector<std::uint32_t> others;
   std::vector<bool> legal(entries_.size());
-  std::vector<std::string> previous(entries_.size());
-  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+  std::vector<bool> named(entries_.size());
+  // The names entries lose in this naming, retired once every entry has its new one.
+  std::vector<std::pair<std::string, std::uint32_t>> lost;
+  const auto give = [&](std::uint32_t i, std::string name) {
     Entry& entry = entries_[i];
-    previous[i] = std::move(entry.dos);
-    entry.dos.clear();
+    if (!entry.dos.empty() && entry.dos != name) lost.emplace_back(std::move(entry.dos), i);
+    entry.dos = std::move(name);
+    named[i] = true;
+  };
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
     if (entry.removed) continue;
-    const std::string upper = UpperAscii(entry.host);
+    std::string upper = UpperAscii(entry.host);
     legal[i] = IsShortName(upper);
     if (legal[i] && upper == entry.host) {
       own_names.insert(upper);
-      if (!retired_->RefusesFor(upper, entry.host)) entry.dos = upper;
+      if (!retired_->RefusesFor(upper, entry.host)) give(i, std::move(upper));
     } else {
       others.push_back(i);
     }
   }
 
+  // Only the hashes of the candidates are kept; a candidate is made again when it may win.
   std::vector<std::uint32_t> unnamed = others;
   std::vector<std::uint64_t> seen;  // hashes of every candidate of the attempts so far
-  std::vector<std::string> candidate(entries_.size());
+  std::vector<std::uint64_t> candidate(entries_.size());
   for (unsigned attempt = 0; attempt < kAttempts && !unnamed.empty(); ++attempt) {
     for (const std::uint32_t i : others) {
-      candidate[i] = Candidate(entries_[i].host, legal[i], attempt);
-      seen.push_back(StableHash(candidate[i]));
+      candidate[i] = StableHash(Candidate(entries_[i].host, legal[i], attempt));
+      seen.push_back(candidate[i]);
     }
     std::sort(seen.begin(), seen.end());
     std::erase_if(unnamed, [&](std::uint32_t i) {
-      const std::string& name = candidate[i];
-      const auto [first, last] = std::equal_range(seen.begin(), seen.end(), StableHash(name));
-      if (last - first != 1 || own_names.contains(name) ||
-          retired_->RefusesFor(name, entries_[i].host)) {
-        return false;
-      }
-      entries_[i].dos = name;
+      const auto [first, last] = std::equal_range(seen.begin(), seen.end(), candidate[i]);
+      if (last - first != 1) return false;
+      std::string name = Candidate(entries_[i].host, legal[i], attempt);
+      if (own_names.contains(name) || retired_->RefusesFor(name, entries_[i].host)) return false;
+      give(i, std::move(name));
       return true;
     });
   }
 
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-    // A name the entry loses stays its own for the rest of the run.
-    if (!previous[i].empty() && previous[i] != entries_[i].dos) {
-      retired_->Retire(previous[i], entries_[i].host);
-    }
+    if (!named[i] && !entries_[i].dos.empty()) lost.emplace_back(std::move(entries_[i].dos), i);
+    if (!named[i]) entries_[i].dos.clear();
   }
+  // A name the entry loses stays its own for the rest of the run.
+  for (const auto& [name, i] : lost)
+    retired_->Retire(name, entries_[i].host);
   Reindex();
 }
 

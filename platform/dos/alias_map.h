@@ -19,8 +19,6 @@ class RetiredNames {
   void Retire(std::string_view dos_name, std::string_view host_name);
   // Whether `dos_name` once named an entry other than `host_name`.
   bool RefusesFor(std::string_view dos_name, std::string_view host_name) const;
-  // Whether `dos_name` once named an entry, whichever.
-  bool Holds(std::string_view dos_name) const;
   bool empty() const { return owners_.empty(); }
 
  private:

@@ -56,7 +56,8 @@ Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
   if (!IsOpen()) return Error::InvalidHandle;
   const char* next = static_cast<const char*>(data);
   while (bytes > 0) {
-    const ssize_t written = pwrite(descriptor_, next, bytes, off_t(offset));
+    const ssize_t written =
+        InjectedFault(HostCall::Write) != 0 ? -1 : pwrite(descriptor_, next, bytes, off_t(offset));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return Error::WriteFault;
     next += written;

@@ -121,7 +121,8 @@ Error Search::DeleteLast(bool recheck) {
     read_only = IsReadOnly(status.st_mode);
   }
   if (directory || read_only) return Error::AccessDenied;
-  if (unlinkat(descriptor(), entry.host.c_str(), 0) != 0) {
+  if (InjectedFault(HostCall::Unlink, entry.host) != 0 ||
+      unlinkat(descriptor(), entry.host.c_str(), 0) != 0) {
     return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
   names.Remove(*last_);

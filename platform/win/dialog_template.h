@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -59,6 +60,22 @@ struct ControlTemplate {
   // Static texts.
   Align align = Align::Left;
 };
+
+// A control of `kind` at (x, y) of width x height; a tab stop unless it is a static text or an
+// owner-drawn button, as templates usually have them.
+inline ControlTemplate MakeControl(int id, ControlKind kind, std::string text, int x, int y,
+                                   int width, int height) {
+  ControlTemplate control;
+  control.id = id;
+  control.kind = kind;
+  control.text = std::move(text);
+  control.x = x;
+  control.y = y;
+  control.width = width;
+  control.height = height;
+  control.tab_stop = kind != ControlKind::Static && kind != ControlKind::OwnerDrawButton;
+  return control;
+}
 
 // A dialog template: header and controls in template order, which is also the tab order of
 // the controls marked as tab stops.

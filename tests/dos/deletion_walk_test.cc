@@ -214,6 +214,8 @@ void MakeDeepTree(const test::TempTree& tree, int levels) {
 // listed and then deleted whole, with its totals.
 TEST_F(KraxTest, ATreeOfAnyDepthIsWalkedWithoutCrashing) {
   constexpr int kLevels = 25000;
+  // In memory where that can be had: on a disk, removing so many levels takes minutes.
+  const bool in_memory = mount("krax-test", tree.root().c_str(), "tmpfs", 0, nullptr) == 0;
   ASSERT_NO_FATAL_FAILURE(MakeDeepTree(tree, kLevels));
   const test::KraxOutput listed = Krax({"/LR", "X.TXT"});
   EXPECT_EQ(listed.exit_code, 0) << listed.errors;
@@ -224,6 +226,7 @@ TEST_F(KraxTest, ATreeOfAnyDepthIsWalkedWithoutCrashing) {
       deleted.Has("Deleted : 1 Files - " + std::to_string(kLevels) + " Directories - 0 Bytes."))
       << deleted.Text().substr(0, 2000);
   EXPECT_FALSE(tree.Exists("D"));
+  if (in_memory) umount2(tree.root().c_str(), MNT_DETACH);
 }
 
 TEST_F(KraxTest, ExitStatusSaysWhetherEverythingSelectedWasHandled) {

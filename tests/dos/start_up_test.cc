@@ -318,6 +318,9 @@ int WaitFor(pid_t child) {
 
 // Without /proc the program cannot find its own directory: it runs on the start values.
 TEST_F(KraxTest, WithoutItsOwnDirectoryTheProgramRunsOnTheStartValues) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime reads its options and stops threads through /proc";
+#endif
   tree.WriteFile("A.TMP");
   WriteDefaults("L");  // would make the run list only, were it read
   test::TempTree io;

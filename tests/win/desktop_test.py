@@ -159,12 +159,14 @@ def main():
         edits = [n for n in found.get("text", [])]
         if not any(n.name == "Files/Directories to delete" for n in edits):
             fail("the selection edit line has no name")
-        # Without saved options the boxes that depend on "Delete Recursively" start disabled.
-        dependent = {"Across Partitions  :", "Confirm Directories", "Keep Directories",
-                     "First Level Only"}
-        for node in found["check box"]:
-            if node.getState().contains(pyatspi.STATE_ENABLED) == (node.name in dependent):
-                fail(node.name + (" is enabled" if node.name in dependent else " is not enabled"))
+        boxes = {node.name: node.getState() for node in found["check box"]}
+        recursive = boxes["Delete Recursively"].contains(pyatspi.STATE_CHECKED)
+        dependent = ["Across Partitions  :", "Confirm Directories", "Keep Directories",
+                     "First Level Only"]
+        for name, state in boxes.items():
+            expected = recursive if name in dependent else True
+            if state.contains(pyatspi.STATE_ENABLED) != expected:
+                fail("%s is %s" % (name, "disabled" if expected else "enabled"))
 
         width, height = screenshot(window, os.path.join(output, "kraxwin.png"))
         about = next(n for n in found["push button"] if n.name == "About KRAX...")

@@ -68,8 +68,6 @@ class MainWindowTest : public QObject {
       const bool labelled = qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
                             qobject_cast<QRadioButton*>(widget);
       if (!labelled || text.isEmpty()) continue;
-      // The path line shows the current directory, however long it is.
-      if (widget->objectName() == "id_10024") continue;
       QVERIFY2(widget->sizeHint().width() <= widget->width(), qPrintable(text));
       for (QWidget* other : controls) {
         QVERIFY2(other == widget || !other->geometry().intersects(widget->geometry()),

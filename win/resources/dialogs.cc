@@ -7,48 +7,36 @@ using win::Align;
 using win::ControlKind;
 using win::ControlTemplate;
 
-ControlTemplate Control(int id, ControlKind kind, const char* text, int x, int y, int width,
-                        int height) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  control.text = text;
-  control.x = x;
-  control.y = y;
-  control.width = width;
-  control.height = height;
-  control.tab_stop = kind != ControlKind::Static && kind != ControlKind::OwnerDrawButton;
-  return control;
-}
+using win::MakeControl;
 
 ControlTemplate Button(int id, const char* text, int x, int y, int width, int height) {
-  return Control(id, ControlKind::PushButton, text, x, y, width, height);
+  return MakeControl(id, ControlKind::PushButton, text, x, y, width, height);
 }
 
 ControlTemplate Box(int id, const char* text, int x, int y, int width, int height) {
-  return Control(id, ControlKind::CheckBox, text, x, y, width, height);
+  return MakeControl(id, ControlKind::CheckBox, text, x, y, width, height);
 }
 
 ControlTemplate Radio(int id, const char* text, int x, int y, int width, int height) {
-  return Control(id, ControlKind::RadioButton, text, x, y, width, height);
+  return MakeControl(id, ControlKind::RadioButton, text, x, y, width, height);
 }
 
 ControlTemplate Label(int id, const char* text, int x, int y, int width, int height,
                       Align align = Align::Left) {
-  ControlTemplate control = Control(id, ControlKind::Static, text, x, y, width, height);
+  ControlTemplate control = MakeControl(id, ControlKind::Static, text, x, y, width, height);
   control.align = align;
   return control;
 }
 
 ControlTemplate Edit(int id, int x, int y, int width, int height, bool scrolls, bool upper) {
-  ControlTemplate control = Control(id, ControlKind::Edit, "", x, y, width, height);
+  ControlTemplate control = MakeControl(id, ControlKind::Edit, "", x, y, width, height);
   control.auto_horizontal_scroll = scrolls;
   control.upper_case = upper;
   return control;
 }
 
 ControlTemplate List(int id, int x, int y, int width, int height, bool multiple) {
-  ControlTemplate control = Control(id, ControlKind::ListBox, "", x, y, width, height);
+  ControlTemplate control = MakeControl(id, ControlKind::ListBox, "", x, y, width, height);
   control.sorted = true;
   control.notify = true;
   control.multiple_selection = multiple;
@@ -56,19 +44,19 @@ ControlTemplate List(int id, int x, int y, int width, int height, bool multiple)
 }
 
 ControlTemplate ResultList(int id, int x, int y, int width, int height) {
-  ControlTemplate control = Control(id, ControlKind::ListBox, "", x, y, width, height);
+  ControlTemplate control = MakeControl(id, ControlKind::ListBox, "", x, y, width, height);
   control.tab_stop = false;
   return control;
 }
 
 ControlTemplate OwnerDrawn(int id, int x, int y, int width, int height, bool disabled) {
-  ControlTemplate control = Control(id, ControlKind::OwnerDrawButton, "", x, y, width, height);
+  ControlTemplate control = MakeControl(id, ControlKind::OwnerDrawButton, "", x, y, width, height);
   control.disabled = disabled;
   return control;
 }
 
 ControlTemplate DefaultButton(const char* text, int x, int y, int width, int height) {
-  return Control(1, ControlKind::DefaultPushButton, text, x, y, width, height);
+  return MakeControl(1, ControlKind::DefaultPushButton, text, x, y, width, height);
 }
 
 }  // namespace

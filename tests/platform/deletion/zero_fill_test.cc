@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
 
 namespace deletion {
@@ -72,6 +74,24 @@ TEST_F(ZeroFillTest, RefusesLinksAndSharedData) {
     EXPECT_EQ(ZeroFile(*fs_, name), ZeroFillResult::NotOpened) << name;
   }
   EXPECT_EQ(outside.ReadFile("TARGET.TXT"), "data");
+}
+
+// A zero fill succeeds only when every byte reached the device: a failed write, flush or close
+// is a failed fill.
+TEST_F(ZeroFillTest, AZeroFillFailsWithAnyOfItsCalls) {
+  const std::pair<dos::HostCall, ZeroFillResult> cases[] = {
+      {dos::HostCall::Write, ZeroFillResult::WriteFailed},
+      {dos::HostCall::Flush, ZeroFillResult::CloseFailed},
+      {dos::HostCall::Close, ZeroFillResult::CloseFailed},
+  };
+  tree_.WriteFile("data.bin", "secret");
+  for (const auto& [call, result] : cases) {
+    test::ScopedFaults faults([call](dos::HostCall made, std::string_view) {
+      return made != call ? 0 : call == dos::HostCall::Write ? ENOSPC : EIO;
+    });
+    EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), result) << int(call);
+  }
+  EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), ZeroFillResult::Zeroed);
 }
 
 }  // namespace

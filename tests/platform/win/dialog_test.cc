@@ -12,20 +12,6 @@
 namespace win {
 namespace {
 
-ControlTemplate Make(int id, ControlKind kind, const char* text, int x, int y, int width,
-                     int height, bool tab_stop = true) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  control.text = text;
-  control.x = x;
-  control.y = y;
-  control.width = width;
-  control.height = height;
-  control.tab_stop = tab_stop;
-  return control;
-}
-
 // A small dialog with one control of each kind; two controls share the mnemonic K.
 DialogTemplate Sample() {
   DialogTemplate dialog;
@@ -35,27 +21,28 @@ DialogTemplate Sample() {
   dialog.height = 120;
   dialog.caption = "Sample";
   dialog.font_points = 8;
-  ControlTemplate name = Make(10, ControlKind::Edit, "", 5, 15, 100, 12);
+  ControlTemplate name = MakeControl(10, ControlKind::Edit, "", 5, 15, 100, 12);
   name.upper_case = true;
-  ControlTemplate date = Make(11, ControlKind::Edit, "", 5, 30, 30, 12);
+  ControlTemplate date = MakeControl(11, ControlKind::Edit, "", 5, 30, 30, 12);
   date.auto_horizontal_scroll = false;
-  ControlTemplate sorted = Make(50, ControlKind::ListBox, "", 5, 50, 60, 40);
+  ControlTemplate sorted = MakeControl(50, ControlKind::ListBox, "", 5, 50, 60, 40);
   sorted.sorted = sorted.notify = true;
-  ControlTemplate multiple = Make(51, ControlKind::ListBox, "", 70, 50, 60, 40);
+  ControlTemplate multiple = MakeControl(51, ControlKind::ListBox, "", 70, 50, 60, 40);
   multiple.sorted = multiple.notify = multiple.multiple_selection = true;
-  ControlTemplate results = Make(52, ControlKind::ListBox, "", 135, 50, 60, 40, false);
+  ControlTemplate results = MakeControl(52, ControlKind::ListBox, "", 135, 50, 60, 40);
+  results.tab_stop = false;
   dialog.controls = {
-      Make(-1, ControlKind::Static, "&Name", 5, 5, 60, 8, false),
+      MakeControl(-1, ControlKind::Static, "&Name", 5, 5, 60, 8),
       name,
       date,
-      Make(20, ControlKind::PushButton, "&Go", 120, 5, 50, 14),
-      Make(22, ControlKind::PushButton, "About &KRAX", 120, 20, 50, 14),
-      Make(30, ControlKind::CheckBox, "&Keep", 120, 35, 50, 10),
-      Make(40, ControlKind::RadioButton, "&Older", 40, 30, 30, 10),
+      MakeControl(20, ControlKind::PushButton, "&Go", 120, 5, 50, 14),
+      MakeControl(22, ControlKind::PushButton, "About &KRAX", 120, 20, 50, 14),
+      MakeControl(30, ControlKind::CheckBox, "&Keep", 120, 35, 50, 10),
+      MakeControl(40, ControlKind::RadioButton, "&Older", 40, 30, 30, 10),
       sorted,
       multiple,
       results,
-      Make(1, ControlKind::DefaultPushButton, "OK", 5, 100, 40, 14),
+      MakeControl(1, ControlKind::DefaultPushButton, "OK", 5, 100, 40, 14),
   };
   return dialog;
 }
