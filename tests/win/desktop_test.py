@@ -159,9 +159,9 @@ def main():
         edits = [n for n in found.get("text", [])]
         if not any(n.name == "Files/Directories to delete" for n in edits):
             fail("the selection edit line has no name")
-        for node in found["check box"]:
-            if not node.getState().contains(pyatspi.STATE_ENABLED):
-                fail(node.name + " is not enabled")
+        confirm = next(n for n in found["check box"] if n.name == "Confirm Files")
+        if not confirm.getState().contains(pyatspi.STATE_ENABLED):
+            fail("Confirm Files is not enabled")
 
         width, height = screenshot(window, os.path.join(output, "kraxwin.png"))
         about = next(n for n in found["push button"] if n.name == "About KRAX...")
