@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/win/dialog.h"
-#include "tests/support/temp_tree.h"
 #include "platform/win/message_box.h"
+#include "tests/support/temp_tree.h"
 #include "win/resources/module.h"
 #include "win/shell/shell_state.h"
 
