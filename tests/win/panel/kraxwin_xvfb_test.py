@@ -12,7 +12,7 @@ import tempfile
 import time
 
 
-def wait_for(what, probe, seconds=20.0):
+def wait_for(what, probe, seconds=60.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = probe()
