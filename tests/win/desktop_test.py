@@ -12,50 +12,14 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_session import application, fail, nodes, wait_for, window_named  # noqa: E402
+
 PANEL_UNITS = (283, 231)
 ABOUT_BUTTON_UNITS = (71, 14)
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail("gave up waiting for " + what)
-
-
-def window_named(title):
-    found = subprocess.run(["xdotool", "search", "--name", "^" + title + "$"],
-                           capture_output=True, text=True).stdout.split()
-    return found[0] if found else None
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from nodes(child)
 
 
 def close_window(window):

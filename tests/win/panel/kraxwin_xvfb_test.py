@@ -9,24 +9,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-
-def wait_for(what, probe, seconds=60.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = probe()
-        if value:
-            return value
-        time.sleep(0.1)
-    sys.exit(f"timed out waiting for {what}")
-
-
-def window_named(title):
-    found = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
-                           capture_output=True, text=True)
-    ids = found.stdout.split()
-    return ids[-1] if ids else None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from desktop_session import application, nodes, wait_for, window_named  # noqa: E402
 
 
 def xdotool(*args):
@@ -43,24 +28,6 @@ def start_accessibility_bus():
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     return launcher
-
-
-def accessible_tree(pid):
-    import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.get_process_id() == pid:
-            return application
-    return None
-
-
-def walk(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
 def main():
@@ -89,12 +56,12 @@ def main():
         assert os.path.exists(os.path.join(drive, "WORK", "A.TXT")), "A.TXT was deleted"
 
         def results():
-            tree = accessible_tree(kraxwin.pid)
+            tree = application(kraxwin.pid)
             if tree is None:
                 return None
-            items = [node.name for node in walk(tree) if node.getRoleName() == "list item"]
+            items = [node.name for node in nodes(tree) if node.getRoleName() == "list item"]
             lines = [item for item in items if item.startswith("C:\\WORK\\")]
-            totals = [node.name for node in walk(tree)
+            totals = [node.name for node in nodes(tree)
                       if node.getRoleName() == "label" and node.name.endswith(" Bytes")]
             return (lines, totals) if len(lines) == 2 and totals else None
 
