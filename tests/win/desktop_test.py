@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """kraxwin on a real X server, as a user and a screen reader meet it.
 
-Run inside a session bus (see CMakeLists.txt): starts its own X server on a free display and
-the accessibility bus, starts kraxwin on a temporary drive, saves a screenshot of its window to OUTPUT_DIR, checks
+Run under an X server and inside a session bus (see CMakeLists.txt): starts the accessibility
+bus, starts kraxwin on a temporary drive, saves a screenshot of its window to OUTPUT_DIR, checks
 the window's size against the panel's template, reads its controls through AT-SPI, opens the
 About box from its button, and closes the window as a window manager would, expecting exit
 code 0. Usage: desktop_test.py KRAXWIN OUTPUT_DIR
@@ -68,24 +68,9 @@ def screenshot(window, path):
     return int(size[0]), int(size[1])
 
 
-def start_x_server():
-    """Xvfb on a display it picks itself, so that tests running side by side never meet."""
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=[write])
-    os.close(write)
-    with os.fdopen(read) as reply:
-        number = reply.readline().strip()
-    if not number:
-        fail("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + number
-    return server
-
-
 def main():
     kraxwin, output = sys.argv[1], sys.argv[2]
     os.makedirs(output, exist_ok=True)
-    server = start_x_server()
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     drive = tempfile.mkdtemp()
     os.makedirs(os.path.join(drive, "WORK"))
@@ -158,7 +143,6 @@ def main():
         if program.poll() is None:
             program.kill()
         bus.terminate()
-        server.terminate()
         subprocess.run(["rm", "-rf", drive])
 
 
