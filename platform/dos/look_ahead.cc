@@ -188,8 +188,7 @@ bool LookAhead::Full() const {
 }
 
 bool LookAhead::Low() const {
-  return ring_->tail.load(std::memory_order_relaxed) -
-             ring_->head.load(std::memory_order_relaxed) <
+  return ring_->tail.load(std::memory_order_relaxed) - ring_->head.load(std::memory_order_relaxed) <
          kDepth / 2;
 }
 

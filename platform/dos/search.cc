@@ -63,8 +63,8 @@ Error Search::Next(FindRecord& record) {
   last_.reset();
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
-    const bool found = at < dots_ ? FillDots(at == 0 ? "." : "..", record)
-                                  : FillEntry(at - dots_, record);
+    const bool found =
+        at < dots_ ? FillDots(at == 0 ? "." : "..", record) : FillEntry(at - dots_, record);
     if (found) return Error::None;
   }
   return Error::NoMoreFiles;
