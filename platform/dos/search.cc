@@ -65,7 +65,7 @@ bool Search::Wanted(std::uint8_t entry_attributes) const {
          !(entry_attributes & attr::VolumeLabel);
 }
 
-bool Search::MayBeWanted(const std::string& host) const {
+bool Search::MayBeWanted(std::string_view host) const {
   return !subdirectories_ ||
          std::binary_search(subdirectories_->begin(), subdirectories_->end(), host);
 }
@@ -84,21 +84,23 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
 }
 
 bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
-  AliasMap::Entry& entry = directory_->Names()->at(index);
+  AliasMap& names = *directory_->Names();
+  const char* host = names.host(index);
   struct stat status {};
-  if (entry.removed || entry.dos.empty() || !MatchesMask(mask_, EntryTemplate(entry.dos)) ||
-      !MayBeWanted(entry.host) || InjectedFault(HostCall::Stat, entry.host) != 0 ||
-      fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (names.removed(index) || names.dos(index).empty() ||
+      !MatchesMask(mask_, EntryTemplate(names.dos(index))) || !MayBeWanted(host) ||
+      InjectedFault(HostCall::Stat, host) != 0 ||
+      fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
   // What a later delete, open or descent by this name must find again.
-  entry.id = IdOf(status);
-  const std::uint8_t attributes = ReadAttributes(descriptor(), entry.host, status);
+  names.set_id(index, IdOf(status));
+  const std::uint8_t attributes = ReadAttributes(descriptor(), host, status);
   if (!Wanted(attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
   record.attrib = attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
-  record.name = entry.dos;
+  record.name = names.dos(index);
   last_ = index;
   last_attributes_ = attributes;
   return true;
@@ -107,22 +109,21 @@ bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
 Error Search::DeleteLast(bool recheck) {
   if (!last_ || descriptor() < 0) return Error::FileNotFound;
   AliasMap& names = *directory_->Names();
-  const AliasMap::Entry& entry = names.at(*last_);
-  if (entry.removed) return Error::FileNotFound;
+  const char* host = names.host(*last_);
+  if (names.removed(*last_)) return Error::FileNotFound;
   bool directory = last_attributes_ & attr::Directory;
   bool read_only = last_attributes_ & attr::ReadOnly;
   if (recheck) {
     struct stat status {};
-    if (fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !entry.id ||
-        IdOf(status) != *entry.id) {
+    if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 || !names.id(*last_) ||
+        IdOf(status) != *names.id(*last_)) {
       return Error::FileNotFound;
     }
     directory = S_ISDIR(status.st_mode);
     read_only = IsReadOnly(status.st_mode);
   }
   if (directory || read_only) return Error::AccessDenied;
-  if (InjectedFault(HostCall::Unlink, entry.host) != 0 ||
-      unlinkat(descriptor(), entry.host.c_str(), 0) != 0) {
+  if (InjectedFault(HostCall::Unlink, host) != 0 || unlinkat(descriptor(), host, 0) != 0) {
     return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
   names.Remove(*last_);

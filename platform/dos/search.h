@@ -45,7 +45,7 @@ class Search {
   Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
          std::uint8_t attributes, std::optional<std::vector<std::string>> subdirectories);
   // Whether the entry may be one the search returns, before it is looked at.
-  bool MayBeWanted(const std::string& host) const;
+  bool MayBeWanted(std::string_view host) const;
   int descriptor() const { return own_.valid() ? own_.get() : directory_->descriptor(); }
   bool Wanted(std::uint8_t entry_attributes) const;
   // "." or ".." of a subdirectory, both with the directory's own status.
