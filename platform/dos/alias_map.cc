@@ -1,9 +1,8 @@
 #include "platform/dos/alias_map.h"
 
 #include <algorithm>
-#include <unordered_set>
-
-#include "platform/dos/short_name.h"
+#include <bit>
+#include <cstring>
 
 namespace dos {
 namespace {
@@ -13,10 +12,64 @@ constexpr unsigned kAttempts = 8;
 
 // An 8.3 name a host name may be shown as, by attempt: its upper-cased self first when that
 // is a legal 8.3 name, then hash aliases.
-std::string Candidate(const std::string& host, bool legal, unsigned attempt) {
-  if (legal) return attempt == 0 ? UpperAscii(host) : HashAlias(host, attempt - 1);
-  return HashAlias(host, attempt);
+ShortName Candidate(std::string_view host, bool legal, unsigned attempt) {
+  ShortName upper;
+  if (legal && attempt == 0 && UpperShortName(host, upper)) return upper;
+  return HashAliasName(host, legal ? attempt - 1 : attempt);
 }
+
+// The finaliser of MurmurHash3: a bijection that spreads every bit over the whole word.
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ull;
+  return x ^ (x >> 33);
+}
+
+// A 64-bit hash of a candidate, by which candidates are told apart.
+std::uint64_t KeyOf(const ShortName& name) {
+  std::uint64_t low = 0;
+  std::uint32_t high = 0;
+  std::memcpy(&low, name.chars.data(), sizeof low);
+  std::memcpy(&high, name.chars.data() + sizeof low, sizeof high);
+  return Mix(low ^ Mix(high + 0x9e3779b97f4a7c15ull));
+}
+
+// How often each of a few candidates occurs among the candidates streamed through: an open
+// hash table of the candidates asked about, so that the others cost a probe and no memory.
+class CandidateCounts {
+ public:
+  explicit CandidateCounts(std::size_t keys) : slots_(std::bit_ceil(2 * keys + 2)) {}
+
+  void Ask(std::uint64_t key) {
+    Slot& slot = Find(key);
+    slot.key = key;
+    slot.asked = true;
+  }
+  void Count(std::uint64_t key) {
+    Slot& slot = Find(key);
+    if (slot.asked) ++slot.count;
+  }
+  // For a key asked about.
+  std::uint32_t Occurrences(std::uint64_t key) { return Find(key).count; }
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t count = 0;
+    bool asked = false;
+  };
+  Slot& Find(std::uint64_t key) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = key & mask;
+    while (slots_[at].asked && slots_[at].key != key)
+      at = (at + 1) & mask;
+    return slots_[at];
+  }
+
+  std::vector<Slot> slots_;
+};
 
 }  // namespace
 
@@ -45,43 +98,87 @@ bool RetiredNames::RefusesFor(std::string_view dos_name, std::string_view host_n
   return owner && owner->host != StableHash(host_name);
 }
 
-AliasMap::AliasMap(std::vector<std::string> host_names, std::shared_ptr<RetiredNames> retired)
-    : retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
-  std::sort(host_names.begin(), host_names.end());
-  entries_.reserve(host_names.size());
-  for (std::string& host : host_names)
-    entries_.push_back(Entry{std::move(host), {}, {}, false});
-  std::vector<std::string>().swap(host_names);  // its emptied strings go before the naming
+AliasMap::AliasMap(HostNames host_names, std::shared_ptr<RetiredNames> retired)
+    : names_(std::move(host_names)),
+      retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
+  entries_.reserve(names_.size());
+  names_.ForEach([this](const char* host) { entries_.emplace_back(host); });
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return std::strcmp(a.host, b.host) < 0; });
+  sorted_ = entries_.size();
   NameEntries();
 }
 
-void AliasMap::Refresh(std::vector<std::string> host_names) {
-  std::sort(host_names.begin(), host_names.end());
+void AliasMap::Refresh(const HostNames& host_names) {
+  const auto before = [](const char* a, const char* b) { return std::strcmp(a, b) < 0; };
+  std::vector<const char*> listing;
+  listing.reserve(host_names.size());
+  host_names.ForEach([&listing](const char* host) { listing.push_back(host); });
+  std::sort(listing.begin(), listing.end(), before);
   bool changed = false;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    const bool gone = !std::binary_search(host_names.begin(), host_names.end(), entry.host);
-    if (gone == entry.removed) continue;
+    const bool gone = !std::binary_search(listing.begin(), listing.end(), entry.host, before);
+    if (gone == bool(entry.removed)) continue;
     changed = true;
     if (gone) {
       Remove(i);
     } else {
       entry.removed = false;
-      entry.id.reset();  // a name that comes back may name another file now
+      entry.has_id = false;  // a name that comes back may name another file now
     }
   }
-  const std::size_t known = entries_.size();
-  for (std::string& host : host_names) {
-    if (!FindHost(host)) entries_.push_back(Entry{std::move(host), {}, {}, false});
+  std::erase_if(listing, [this](const char* host) { return FindHost(host).has_value(); });
+  entries_.reserve(entries_.size() + listing.size());
+  const std::size_t known = added_.size();
+  for (const char* host : listing) {
+    added_.push_back(std::uint32_t(entries_.size()));
+    entries_.emplace_back(names_.Add(host));
   }
-  std::vector<std::string>().swap(host_names);
-  if (changed || entries_.size() != known) NameEntries();
+  std::inplace_merge(added_.begin(), added_.begin() + known, added_.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return HostOf(a) < HostOf(b); });
+  if (changed || !listing.empty()) NameEntries();
 }
 
 void AliasMap::Remove(std::uint32_t index) {
   Entry& entry = entries_[index];
   entry.removed = true;
-  retired_->Retire(entry.dos, entry.host);
+  retired_->Retire(entry.dos.view(), entry.host);
+}
+
+std::optional<EntryId> AliasMap::id(std::uint32_t index) const {
+  const Entry& entry = entries_[index];
+  if (!entry.has_id) return std::nullopt;
+  return EntryId{devices_[entry.device], entry.inode, mode_t(entry.type << 12)};
+}
+
+void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
+  static_assert((S_IFMT >> 12) == 0xf);
+  Entry& entry = entries_[index];
+  // Nearly always one device; a mount point inside the directory adds its own.
+  const auto device = std::find(devices_.begin(), devices_.end(), id.device);
+  entry.device = std::uint32_t(device - devices_.begin());
+  if (device == devices_.end()) devices_.push_back(id.device);
+  entry.inode = id.inode;
+  entry.type = (id.type & S_IFMT) >> 12;
+  entry.has_id = true;
+}
+
+void AliasMap::Give(std::uint32_t index, const ShortName& name,
+                    std::vector<std::pair<ShortName, std::uint32_t>>& lost) {
+  Entry& entry = entries_[index];
+  if (!entry.dos.empty() && entry.dos != name) lost.emplace_back(entry.dos, index);
+  entry.dos = name;
+  entry.named = true;
+}
+
+bool AliasMap::Free(std::uint32_t index, const ShortName& name) const {
+  const std::optional<std::uint32_t> own = FindHost(name.view());
+  return !(own && !entries_[*own].removed) && !retired_->RefusesFor(name.view(), HostOf(index));
+}
+
+ShortName AliasMap::CandidateOf(std::uint32_t index, unsigned attempt) const {
+  return Candidate(HostOf(index), entries_[index].legal, attempt);
 }
 
 // Attempt by attempt, an entry takes its candidate when no other entry has the same one among
@@ -90,82 +187,104 @@ void AliasMap::Remove(std::uint32_t index) {
 // B, a name never moves from A to B: were it A's candidate at attempt i and B's at attempt k,
 // then B's would have been contested unless k < i, and A's unless i < k.
 void AliasMap::NameEntries() {
-  std::unordered_set<std::string> own_names;  // host names that are their own 8.3 name
-  std::vector<std::uint32_t> others;
-  std::vector<bool> legal(entries_.size());
-  std::vector<bool> named(entries_.size());
   // The names entries lose in this naming, retired once every entry has its new one.
-  std::vector<std::pair<std::string, std::uint32_t>> lost;
-  const auto give = [&](std::uint32_t i, std::string name) {
-    Entry& entry = entries_[i];
-    if (!entry.dos.empty() && entry.dos != name) lost.emplace_back(std::move(entry.dos), i);
-    entry.dos = std::move(name);
-    named[i] = true;
-  };
+  std::vector<std::pair<ShortName, std::uint32_t>> lost;
+  // The entries whose names are candidates: all but those that are their own 8.3 name.
+  std::vector<std::uint32_t> others;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-    const Entry& entry = entries_[i];
+    Entry& entry = entries_[i];
     if (entry.removed) continue;
-    std::string upper = UpperAscii(entry.host);
-    legal[i] = IsShortName(upper);
-    if (legal[i] && upper == entry.host) {
-      own_names.insert(upper);
-      if (!retired_->RefusesFor(upper, entry.host)) give(i, std::move(upper));
+    ShortName upper;
+    entry.legal = UpperShortName(entry.host, upper);
+    if (entry.legal && upper.view() == HostOf(i)) {
+      if (!retired_->RefusesFor(upper.view(), entry.host)) Give(i, upper, lost);
     } else {
       others.push_back(i);
     }
   }
 
-  // Only the hashes of the candidates are kept; a candidate is made again when it may win.
-  std::vector<std::uint32_t> unnamed = others;
-  std::vector<std::uint64_t> seen;  // hashes of every candidate of the attempts so far
-  std::vector<std::uint64_t> candidate(entries_.size());
-  for (unsigned attempt = 0; attempt < kAttempts && !unnamed.empty(); ++attempt) {
+  // The first attempt: every entry's candidate against every other's, by sorting.
+  std::vector<std::uint32_t> unnamed;
+  {
+    std::vector<std::uint64_t> first(others.size());
+    for (std::size_t k = 0; k < others.size(); ++k)
+      first[k] = KeyOf(CandidateOf(others[k], 0));
+    std::sort(first.begin(), first.end());
     for (const std::uint32_t i : others) {
-      candidate[i] = StableHash(Candidate(entries_[i].host, legal[i], attempt));
-      seen.push_back(candidate[i]);
+      const ShortName name = CandidateOf(i, 0);
+      const auto [low, high] = std::equal_range(first.begin(), first.end(), KeyOf(name));
+      if (high - low == 1 && Free(i, name)) {
+        Give(i, name, lost);
+      } else {
+        unnamed.push_back(i);
+      }
     }
-    std::sort(seen.begin(), seen.end());
+  }
+
+  // The later attempts concern the few entries left: their candidates of the next attempts
+  // are counted as every entry's candidates stream by, one attempt at a time.
+  const auto count_attempt = [&](unsigned attempt, CandidateCounts& counts) {
+    for (const std::uint32_t i : others)
+      counts.Count(KeyOf(CandidateOf(i, attempt)));
+  };
+  std::optional<CandidateCounts> counts;
+  unsigned counted_to = 1;  // the attempts whose candidates `counts` asks about end here
+  for (unsigned attempt = 1; attempt < kAttempts && !unnamed.empty(); ++attempt) {
+    if (attempt == counted_to) {
+      // As many attempts ahead as keep the table at a quarter of the entries; the earlier
+      // attempts streamed again for the new table.
+      const unsigned ahead = unsigned(
+          std::clamp<std::size_t>(others.size() / 4 / unnamed.size(), 1, kAttempts - attempt));
+      counts.emplace(unnamed.size() * ahead);
+      for (const std::uint32_t i : unnamed) {
+        for (unsigned later = attempt; later < attempt + ahead; ++later)
+          counts->Ask(KeyOf(CandidateOf(i, later)));
+      }
+      for (unsigned earlier = 0; earlier < attempt; ++earlier)
+        count_attempt(earlier, *counts);
+      counted_to = attempt + ahead;
+    }
+    count_attempt(attempt, *counts);
     std::erase_if(unnamed, [&](std::uint32_t i) {
-      const auto [first, last] = std::equal_range(seen.begin(), seen.end(), candidate[i]);
-      if (last - first != 1) return false;
-      std::string name = Candidate(entries_[i].host, legal[i], attempt);
-      if (own_names.contains(name) || retired_->RefusesFor(name, entries_[i].host)) return false;
-      give(i, std::move(name));
+      const ShortName name = CandidateOf(i, attempt);
+      if (counts->Occurrences(KeyOf(name)) != 1 || !Free(i, name)) return false;
+      Give(i, name, lost);
       return true;
     });
   }
 
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-    if (!named[i] && !entries_[i].dos.empty()) lost.emplace_back(std::move(entries_[i].dos), i);
-    if (!named[i]) entries_[i].dos.clear();
+    Entry& entry = entries_[i];
+    // A removed entry's name was retired when it went.
+    if (!entry.named && !entry.dos.empty()) {
+      if (!entry.removed) lost.emplace_back(entry.dos, i);
+      entry.dos = ShortName();
+    }
+    entry.named = false;
   }
   // A name the entry loses stays its own for the rest of the run.
   for (const auto& [name, i] : lost)
-    retired_->Retire(name, entries_[i].host);
-  Reindex();
-}
-
-void AliasMap::Reindex() {
-  by_host_.resize(entries_.size());
-  for (std::uint32_t i = 0; i < by_host_.size(); ++i)
-    by_host_[i] = i;
-  std::sort(by_host_.begin(), by_host_.end(), [this](std::uint32_t a, std::uint32_t b) {
-    return entries_[a].host < entries_[b].host;
-  });
-  by_dos_.clear();
-  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].removed && !entries_[i].dos.empty()) by_dos_.push_back(i);
-  }
-  std::sort(by_dos_.begin(), by_dos_.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return entries_[a].dos < entries_[b].dos; });
+    retired_->Retire(name.view(), entries_[i].host);
+  by_dos_ready_ = false;
 }
 
 std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const {
-  const std::string upper = UpperAscii(dos_name);
+  ShortName wanted;
+  if (!UpperShortName(dos_name, wanted)) return std::nullopt;  // no entry has such a name
+  if (!by_dos_ready_) {
+    by_dos_.clear();
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+      if (!entries_[i].removed && !entries_[i].dos.empty()) by_dos_.push_back(i);
+    }
+    std::sort(by_dos_.begin(), by_dos_.end(), [this](std::uint32_t a, std::uint32_t b) {
+      return entries_[a].dos < entries_[b].dos;
+    });
+    by_dos_ready_ = true;
+  }
   const auto it = std::lower_bound(
-      by_dos_.begin(), by_dos_.end(), upper,
-      [this](std::uint32_t index, const std::string& name) { return entries_[index].dos < name; });
-  if (it == by_dos_.end() || entries_[*it].dos != upper || entries_[*it].removed) {
+      by_dos_.begin(), by_dos_.end(), wanted,
+      [this](std::uint32_t index, const ShortName& name) { return entries_[index].dos < name; });
+  if (it == by_dos_.end() || entries_[*it].dos != wanted || entries_[*it].removed) {
     return std::nullopt;
   }
   return *it;
@@ -174,23 +293,39 @@ std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const 
 bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
   const std::string upper = UpperAscii(dos_name);
   const std::optional<std::uint32_t> index = FindDos(upper);
-  return retired_->RefusesFor(upper, upper) || (index && entries_[*index].host != upper);
+  return retired_->RefusesFor(upper, upper) || (index && HostOf(*index) != upper);
 }
 
 std::optional<std::uint32_t> AliasMap::FindHost(std::string_view host_name) const {
-  const auto it = std::lower_bound(
-      by_host_.begin(), by_host_.end(), host_name,
-      [this](std::uint32_t index, std::string_view name) { return entries_[index].host < name; });
-  if (it == by_host_.end() || entries_[*it].host != host_name) return std::nullopt;
-  return *it;
+  const auto sorted_end = entries_.begin() + std::ptrdiff_t(sorted_);
+  const auto it = std::lower_bound(entries_.begin(), sorted_end, host_name,
+                                   [](const Entry& entry, std::string_view name) {
+                                     return std::string_view(entry.host) < name;
+                                   });
+  if (it != sorted_end && std::string_view(it->host) == host_name)
+    return std::uint32_t(it - entries_.begin());
+  const auto added = std::lower_bound(
+      added_.begin(), added_.end(), host_name,
+      [this](std::uint32_t index, std::string_view name) { return HostOf(index) < name; });
+  if (added != added_.end() && HostOf(*added) == host_name) return *added;
+  return std::nullopt;
 }
 
 std::vector<std::uint32_t> AliasMap::LiveInHostOrder() const {
   std::vector<std::uint32_t> live;
-  live.reserve(by_host_.size());
-  for (std::uint32_t index : by_host_) {
+  live.reserve(entries_.size());
+  const auto take = [&](std::uint32_t index) {
     if (!entries_[index].removed && !entries_[index].dos.empty()) live.push_back(index);
+  };
+  // The sorted entries and the ones added later, merged.
+  std::size_t added = 0;
+  for (std::uint32_t i = 0; i < sorted_; ++i) {
+    for (; added < added_.size() && HostOf(added_[added]) < HostOf(i); ++added)
+      take(added_[added]);
+    take(i);
   }
+  for (; added < added_.size(); ++added)
+    take(added_[added]);
   return live;
 }
 

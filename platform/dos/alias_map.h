@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/dos/entry_id.h"
+#include "platform/dos/host_names.h"
+#include "platform/dos/short_name.h"
 
 namespace dos {
 
@@ -43,23 +45,17 @@ class RetiredNames {
 // When that name is contested (another host name of the directory would be shown alike, or
 // it once named another entry in this run), the entry takes its next alias, with another salt;
 // the rule (below) gives no name to any entry whose candidates are all contested.
+// Entries keep their index for the map's life; one costs 32 bytes and its host name's
+// characters, so that a directory of a million entries stays small.
 class AliasMap {
  public:
-  struct Entry {
-    std::string host;
-    std::string dos;            // empty when the entry has no 8.3 name
-    std::optional<EntryId> id;  // as last seen by a search or a lookup
-    bool removed = false;       // gone from the directory
-  };
-
   // A map of the listing; `retired` is the directory's record for this run (a new one when
   // null).
-  explicit AliasMap(std::vector<std::string> host_names,
-                    std::shared_ptr<RetiredNames> retired = nullptr);
+  explicit AliasMap(HostNames host_names, std::shared_ptr<RetiredNames> retired = nullptr);
 
   // Brings the map in line with a new listing: names gone are marked removed, names back are
   // live again, new names are added, and the 8.3 names are given again.
-  void Refresh(std::vector<std::string> host_names);
+  void Refresh(const HostNames& host_names);
 
   // Index of the live entry shown as `dos_name` (case-insensitive), or nullopt.
   std::optional<std::uint32_t> FindDos(std::string_view dos_name) const;
@@ -71,18 +67,51 @@ class AliasMap {
   // Indices of the live entries that have an 8.3 name, in byte order of their host names.
   std::vector<std::uint32_t> LiveInHostOrder() const;
 
-  Entry& at(std::uint32_t index) { return entries_[index]; }
-  const Entry& at(std::uint32_t index) const { return entries_[index]; }
+  // The entry's host name, NUL-terminated.
+  const char* host(std::uint32_t index) const { return entries_[index].host; }
+  // Its 8.3 name; empty when it has none.
+  std::string_view dos(std::uint32_t index) const { return entries_[index].dos.view(); }
+  // Whether it has gone from the directory.
+  bool removed(std::uint32_t index) const { return entries_[index].removed; }
+  // Its identity as last seen by a search or a lookup.
+  std::optional<EntryId> id(std::uint32_t index) const;
+  void set_id(std::uint32_t index, const EntryId& id);
   // The entry has gone: its name is retired with it.
   void Remove(std::uint32_t index);
 
  private:
-  void NameEntries();
-  void Reindex();
+  struct Entry {
+    explicit Entry(const char* host_name) : host(host_name) {}
 
+    const char* host;               // in names_
+    ino_t inode = 0;                // of the identity
+    ShortName dos;                  // empty when the entry has no 8.3 name
+    std::uint32_t device : 24 = 0;  // of the identity, an index in devices_
+    std::uint32_t type : 4 = 0;     // of the identity, the S_IFMT bits shifted down
+    std::uint32_t removed : 1 = 0;  // gone from the directory
+    std::uint32_t has_id : 1 = 0;   // the identity was seen
+    std::uint32_t legal : 1 = 0;    // the host name upper-cased is a legal 8.3 name
+    std::uint32_t named : 1 = 0;    // given its name by the naming under way
+  };
+
+  void NameEntries();
+  ShortName CandidateOf(std::uint32_t index, unsigned attempt) const;
+  // Whether the entry may take `name`: no live host name is that name itself, and it never
+  // named another entry in this run.
+  bool Free(std::uint32_t index, const ShortName& name) const;
+  // Gives the entry `name`; the name it had, if another, goes to `lost`.
+  void Give(std::uint32_t index, const ShortName& name,
+            std::vector<std::pair<ShortName, std::uint32_t>>& lost);
+  std::string_view HostOf(std::uint32_t index) const { return entries_[index].host; }
+
+  HostNames names_;
   std::vector<Entry> entries_;
-  std::vector<std::uint32_t> by_host_;  // indices sorted by host name
-  std::vector<std::uint32_t> by_dos_;   // indices of named live entries sorted by 8.3 name
+  std::size_t sorted_ = 0;            // the first entries, in byte order of their host names
+  std::vector<std::uint32_t> added_;  // the others, sorted by host name
+  std::vector<dev_t> devices_;        // the devices the entries' identities lie on
+  // Indices of named live entries sorted by 8.3 name, made at the first look after a naming.
+  mutable std::vector<std::uint32_t> by_dos_;
+  mutable bool by_dos_ready_ = false;
   std::shared_ptr<RetiredNames> retired_;
 };
 

@@ -13,8 +13,7 @@
 
 namespace dos {
 
-std::optional<std::vector<std::string>> ListHostNames(int directory,
-                                                      std::vector<std::string>* subdirectories) {
+std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* subdirectories) {
   // A descriptor of its own, so that reading does not move the shared one's position.
   const int own = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return std::nullopt;
@@ -23,11 +22,11 @@ std::optional<std::vector<std::string>> ListHostNames(int directory,
     close(own);
     return std::nullopt;
   }
-  std::vector<std::string> names;
+  HostNames names;
   errno = 0;
   while (const dirent* entry = readdir(stream)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    names.emplace_back(entry->d_name);
+    names.Add(entry->d_name);
     if (subdirectories && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
       subdirectories->emplace_back(entry->d_name);
     }
@@ -53,12 +52,12 @@ AliasMap* Directory::Names() {
 
 bool Directory::Reload() {
   std::vector<std::string> subdirectories;
-  std::optional<std::vector<std::string>> listing =
+  std::optional<HostNames> listing =
       is_open() ? ListHostNames(descriptor(), &subdirectories) : std::nullopt;
   if (!listing) return false;
   subdirectories_ = std::move(subdirectories);
   if (names_) {
-    names_->Refresh(std::move(*listing));
+    names_->Refresh(*listing);
   } else {
     names_ = std::make_unique<AliasMap>(std::move(*listing), retired_);
   }
@@ -67,7 +66,7 @@ bool Directory::Reload() {
 
 void Directory::Created(const std::string& host, const EntryId& id) {
   if (!Reload()) return;
-  if (const std::optional<std::uint32_t> index = names_->FindHost(host)) names_->at(*index).id = id;
+  if (const std::optional<std::uint32_t> index = names_->FindHost(host)) names_->set_id(*index, id);
 }
 
 std::optional<std::uint32_t> Directory::Lookup(std::string_view dos_name) {
@@ -80,13 +79,13 @@ std::optional<std::uint32_t> Directory::Lookup(std::string_view dos_name) {
 }
 
 Error Directory::CheckEntry(std::uint32_t index, struct stat& status) {
-  AliasMap::Entry& entry = names_->at(index);
-  if (InjectedFault(HostCall::Stat, entry.host) != 0 ||
-      fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+  const char* host = names_->host(index);
+  if (InjectedFault(HostCall::Stat, host) != 0 ||
+      fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return Error::FileNotFound;
   }
-  if (!entry.id) entry.id = IdOf(status);
-  return *entry.id == IdOf(status) ? Error::None : Error::FileNotFound;
+  if (!names_->id(index)) names_->set_id(index, IdOf(status));
+  return *names_->id(index) == IdOf(status) ? Error::None : Error::FileNotFound;
 }
 
 namespace {
@@ -107,11 +106,11 @@ Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
                                   std::shared_ptr<Directory>& subdirectory) {
   struct stat status {};
   if (Failed(CheckEntry(index, status)) || !S_ISDIR(status.st_mode)) return Error::PathNotFound;
-  const std::string& host = names_->at(index).host;
+  const char* host = names_->host(index);
   UniqueFd opened(
       InjectedFault(HostCall::Open, host) != 0
           ? -1
-          : openat(descriptor(), host.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+          : openat(descriptor(), host, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened_status {};
   if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) return Error::PathNotFound;
   // The name may have been swapped between the check and the open.

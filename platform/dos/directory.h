@@ -13,6 +13,7 @@
 #include "platform/dos/alias_map.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/entry_id.h"
+#include "platform/dos/host_names.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
@@ -90,7 +91,7 @@ class DirectoryRegistry {
 // The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.
 // With `subdirectories`, also the names of the entries that may be directories, sorted: those
 // the listing shows as directories, or as of no known type.
-std::optional<std::vector<std::string>> ListHostNames(
-    int directory, std::vector<std::string>* subdirectories = nullptr);
+std::optional<HostNames> ListHostNames(int directory,
+                                       std::vector<std::string>* subdirectories = nullptr);
 
 }  // namespace dos

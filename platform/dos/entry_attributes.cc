@@ -32,9 +32,9 @@ StoredValue Interpret(ssize_t length, const char* value) {
   return {errno != ENOTSUP, std::nullopt};
 }
 
-StoredValue ReadStored(int directory, const std::string& name) {
+StoredValue ReadStored(int directory, const char* name) {
   char value[256];
-  return Interpret(GetXattrAt(directory, name.c_str(), kDosAttribName, value, sizeof value), value);
+  return Interpret(GetXattrAt(directory, name, kDosAttribName, value, sizeof value), value);
 }
 
 StoredValue ReadStored(int fd) {
@@ -46,12 +46,12 @@ std::uint8_t DefaultStored(mode_t mode) {
   return S_ISDIR(mode) ? 0 : attr::Archive;
 }
 
-std::uint8_t Compose(const std::string& name, mode_t mode, const StoredValue& stored) {
+std::uint8_t Compose(const char* name, mode_t mode, const StoredValue& stored) {
   std::uint8_t bits =
       stored.attributes ? stored.attributes->bits & kStoredBits : DefaultStored(mode);
   if (S_ISDIR(mode)) bits |= attr::Directory;
   if (IsReadOnly(mode)) bits |= attr::ReadOnly;
-  if (name.starts_with('.')) bits |= attr::Hidden;
+  if (name[0] == '.') bits |= attr::Hidden;
   return bits;
 }
 
@@ -74,31 +74,29 @@ Error WriteStored(int fd, mode_t mode, std::uint8_t wanted) {
 
 }  // namespace
 
-std::uint8_t ReadAttributes(int directory, const std::string& name, const struct stat& status) {
+std::uint8_t ReadAttributes(int directory, const char* name, const struct stat& status) {
   // User extended attributes exist only on regular files and directories.
   const bool may_hold = S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
   const StoredValue stored = may_hold ? ReadStored(directory, name) : StoredValue{false, {}};
   return Compose(name, status.st_mode, stored);
 }
 
-Error WriteAttributes(int directory, const std::string& name, const EntryId& expected,
+Error WriteAttributes(int directory, const char* name, const EntryId& expected,
                       std::uint8_t attributes) {
   const std::uint8_t wanted = attributes & kStoredBits;
   if (expected.type != S_IFREG && expected.type != S_IFDIR) {
     // Nothing of its own to keep the bits in: only what it already shows is accepted.
     struct stat status {};
-    if (fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        IdOf(status) != expected) {
+    if (fstatat(directory, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || IdOf(status) != expected) {
       return Error::FileNotFound;
     }
     const std::uint8_t shown = Compose(name, status.st_mode, {false, std::nullopt});
     // A leading dot keeps an entry hidden whatever is asked.
     const std::uint8_t settable =
-        (attr::ReadOnly | kStoredBits) & (name.starts_with('.') ? ~attr::Hidden : 0xff);
+        (attr::ReadOnly | kStoredBits) & (name[0] == '.' ? ~attr::Hidden : 0xff);
     return (shown & settable) == (attributes & settable) ? Error::None : Error::AccessDenied;
   }
-  UniqueFd fd(
-      openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  UniqueFd fd(openat(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat status {};
   if (!fd.valid() || fstat(fd.get(), &status) != 0 || IdOf(status) != expected) {
     return Error::FileNotFound;

@@ -29,7 +29,7 @@ struct Entry {
   ~Entry() {
     if (chain) chain->LimitDescriptors();
   }
-  const std::string& host() const { return directory->Names()->at(index).host; }
+  const char* host() const { return directory->Names()->host(index); }
   EntryId id() const { return IdOf(status); }
 };
 
@@ -62,7 +62,7 @@ Error OpenChecked(const Entry& entry, Access access, File& file) {
   const int flags = access == Access::Read ? O_RDONLY : O_WRONLY;
   const int descriptor = InjectedFault(HostCall::Open, entry.host()) != 0
                              ? -1
-                             : openat(entry.directory->descriptor(), entry.host().c_str(),
+                             : openat(entry.directory->descriptor(), entry.host(),
                                       flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::AccessDenied;
   File opened(descriptor, access != Access::Read);
@@ -184,7 +184,7 @@ Error FileSystem::DeleteFile(std::string_view path) {
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
   if (S_ISDIR(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
   if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
-      unlinkat(entry.directory->descriptor(), entry.host().c_str(), 0) != 0) {
+      unlinkat(entry.directory->descriptor(), entry.host(), 0) != 0) {
     return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
   entry.directory->Names()->Remove(entry.index);
@@ -207,7 +207,7 @@ Error FileSystem::RemoveDirectory(std::string_view path) {
   }
   if (IsReadOnly(entry.status)) return Error::AccessDenied;
   if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
-      unlinkat(entry.directory->descriptor(), entry.host().c_str(), AT_REMOVEDIR) != 0) {
+      unlinkat(entry.directory->descriptor(), entry.host(), AT_REMOVEDIR) != 0) {
     return errno == ENOENT ? Error::PathNotFound : Error::AccessDenied;
   }
   entry.directory->Names()->Remove(entry.index);

@@ -17,9 +17,9 @@
 
 namespace dos {
 
-EntryLook LookAt(int directory, const std::string& name) {
+EntryLook LookAt(int directory, const char* name) {
   EntryLook look;
-  if (fstatat(directory, name.c_str(), &look.status, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (fstatat(directory, name, &look.status, AT_SYMLINK_NOFOLLOW) != 0) {
     look.error = errno;
     return look;
   }
@@ -60,7 +60,7 @@ struct LookAhead::Ring {
                                             std::memory_order_acquire)) {
       return false;
     }
-    slot.look = LookAt(directory.get(), slot.name);
+    slot.look = LookAt(directory.get(), slot.name.c_str());
     slot.looked_at_ms = NowMs();
     slot.state.store(SlotState::Looked, std::memory_order_release);
     return true;
@@ -192,7 +192,7 @@ bool LookAhead::Low() const {
          kDepth / 2;
 }
 
-void LookAhead::Queue(std::size_t key, const std::string& name) {
+void LookAhead::Queue(std::size_t key, const char* name) {
   const std::size_t tail = ring_->tail.load(std::memory_order_relaxed);
   Ring::Slot& slot = ring_->At(tail);
   slot.key = key;
@@ -216,7 +216,8 @@ EntryLook LookAhead::Take() {
   Ring::Slot& slot = ring_->At(head);
   if (!ring_->Claim(slot)) Ring::AwaitLook(slot);
   EntryLook look = slot.look;
-  if (NowMs() - slot.looked_at_ms > kFreshForMs) look = LookAt(ring_->directory.get(), slot.name);
+  if (NowMs() - slot.looked_at_ms > kFreshForMs)
+    look = LookAt(ring_->directory.get(), slot.name.c_str());
   slot.state.store(SlotState::Empty, std::memory_order_relaxed);
   ring_->head.store(head + 1, std::memory_order_release);
   return look;

@@ -19,7 +19,7 @@ struct EntryLook {
 
 // Reads the status of the entry `name` of `directory`, without following a link, and its
 // attributes.
-EntryLook LookAt(int directory, const std::string& name);
+EntryLook LookAt(int directory, const char* name);
 
 // Looks at the next entries of a search on a second thread while the caller deals with the
 // ones before them: per entry the caller then waits for one system call instead of two or
@@ -49,7 +49,7 @@ class LookAhead {
   // Whether fewer than half the names that may wait are waiting.
   bool Low() const;
   // Queues the entry `name`, known to the caller as `key`; the look-ahead must not be full.
-  void Queue(std::size_t key, const std::string& name);
+  void Queue(std::size_t key, const char* name);
   // Has the thread look at what was queued.
   void Serve();
   // The key of the oldest queued entry not yet taken.

@@ -18,12 +18,12 @@ namespace {
 
 // The host name shown as `name` in the directory, if any.
 std::optional<std::string> HostNameOf(int directory, std::string_view name) {
-  std::optional<std::vector<std::string>> listing = ListHostNames(directory);
+  std::optional<HostNames> listing = ListHostNames(directory);
   if (!listing) return std::nullopt;
   const AliasMap names(std::move(*listing));
   const std::optional<std::uint32_t> index = names.FindDos(name);
   if (!index) return std::nullopt;
-  return names.at(*index).host;
+  return names.host(*index);
 }
 
 Error WriteWhole(int descriptor, std::string_view content) {

@@ -76,7 +76,7 @@ bool Search::Wanted(std::uint8_t entry_attributes) const {
          !(entry_attributes & attr::VolumeLabel);
 }
 
-bool Search::MayBeWanted(const std::string& host) const {
+bool Search::MayBeWanted(std::string_view host) const {
   return !subdirectories_ ||
          std::binary_search(subdirectories_->begin(), subdirectories_->end(), host);
 }
@@ -95,22 +95,22 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
 }
 
 bool Search::WorthLooking(std::size_t at) const {
-  const AliasMap::Entry& entry = directory_->Names()->at(entries_[at]);
-  return !entry.removed && !entry.dos.empty() && MatchesMask(mask_, EntryTemplate(entry.dos)) &&
-         MayBeWanted(entry.host);
+  const AliasMap& names = *directory_->Names();
+  const std::uint32_t index = entries_[at];
+  return !names.removed(index) && !names.dos(index).empty() &&
+         MatchesMask(mask_, EntryTemplate(names.dos(index))) && MayBeWanted(names.host(index));
 }
 
 void Search::QueueLooks() {
   if (!look_ahead_->Low() || queued_ == entries_.size()) return;
   for (; queued_ < entries_.size() && !look_ahead_->Full(); ++queued_) {
-    if (WorthLooking(queued_)) {
-      look_ahead_->Queue(queued_, directory_->Names()->at(entries_[queued_]).host);
-    }
+    if (WorthLooking(queued_))
+      look_ahead_->Queue(queued_, directory_->Names()->host(entries_[queued_]));
   }
   look_ahead_->Serve();
 }
 
-std::optional<EntryLook> Search::Look(std::size_t at, const std::string& host) {
+std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
   if (look_ahead_) {
     QueueLooks();
     // Entries queued but no longer worth looking at (gone since, say) are passed over.
@@ -124,18 +124,19 @@ std::optional<EntryLook> Search::Look(std::size_t at, const std::string& host) {
 
 bool Search::FillEntry(std::size_t at, FindRecord& record) {
   if (!WorthLooking(at)) return false;
-  AliasMap::Entry& entry = directory_->Names()->at(entries_[at]);
-  const std::optional<EntryLook> look = Look(at, entry.host);
+  AliasMap& names = *directory_->Names();
+  const std::uint32_t index = entries_[at];
+  const std::optional<EntryLook> look = Look(at, names.host(index));
   if (!look || look->error != 0) return false;
   const struct stat& status = look->status;
   // What a later delete, open or descent by this name must find again.
-  entry.id = IdOf(status);
+  names.set_id(index, IdOf(status));
   if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
   record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
-  record.name = entry.dos;
-  last_ = entries_[at];
+  record.name = names.dos(index);
+  last_ = index;
   last_attributes_ = look->attributes;
   return true;
 }
@@ -143,22 +144,21 @@ bool Search::FillEntry(std::size_t at, FindRecord& record) {
 Error Search::DeleteLast(bool recheck) {
   if (!last_ || descriptor() < 0) return Error::FileNotFound;
   AliasMap& names = *directory_->Names();
-  const AliasMap::Entry& entry = names.at(*last_);
-  if (entry.removed) return Error::FileNotFound;
+  const char* host = names.host(*last_);
+  if (names.removed(*last_)) return Error::FileNotFound;
   bool directory = last_attributes_ & attr::Directory;
   bool read_only = last_attributes_ & attr::ReadOnly;
   if (recheck) {
     struct stat status {};
-    if (fstatat(descriptor(), entry.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !entry.id ||
-        IdOf(status) != *entry.id) {
+    if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 || !names.id(*last_) ||
+        IdOf(status) != *names.id(*last_)) {
       return Error::FileNotFound;
     }
     directory = S_ISDIR(status.st_mode);
     read_only = IsReadOnly(status.st_mode);
   }
   if (directory || read_only) return Error::AccessDenied;
-  if (InjectedFault(HostCall::Unlink, entry.host) != 0 ||
-      unlinkat(descriptor(), entry.host.c_str(), 0) != 0) {
+  if (InjectedFault(HostCall::Unlink, host) != 0 || unlinkat(descriptor(), host, 0) != 0) {
     return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
   names.Remove(*last_);

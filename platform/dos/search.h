@@ -46,7 +46,7 @@ class Search {
   Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
          std::uint8_t attributes, std::optional<std::vector<std::string>> subdirectories);
   // Whether the entry may be one the search returns, before it is looked at.
-  bool MayBeWanted(const std::string& host) const;
+  bool MayBeWanted(std::string_view host) const;
   int descriptor() const { return own_.valid() ? own_.get() : directory_->descriptor(); }
   bool Wanted(std::uint8_t entry_attributes) const;
   // "." or ".." of a subdirectory, both with the directory's own status.
@@ -57,7 +57,7 @@ class Search {
   // Queues the next entries worth looking at, when the look-ahead runs low.
   void QueueLooks();
   // The look at the entry at `at`: the look-ahead's, or taken now.
-  std::optional<EntryLook> Look(std::size_t at, const std::string& host);
+  std::optional<EntryLook> Look(std::size_t at, const char* host);
 
   std::shared_ptr<Directory> directory_;
   UniqueFd own_;

@@ -1,5 +1,6 @@
 #include "platform/dos/short_name.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace dos {
@@ -26,14 +27,19 @@ char UpperChar(char c) {
   return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-std::string AliasPart(std::string_view part, std::size_t max_chars) {
-  std::string out;
+// Writes the first `max_chars` of `part` upper-cased, refused characters as '_'; returns the
+// end of what it wrote.
+char* AliasPart(std::string_view part, std::size_t max_chars, char* out) {
   for (char c : part.substr(0, max_chars))
-    out += IsNameChar(UpperChar(c)) ? UpperChar(c) : '_';
+    *out++ = IsNameChar(UpperChar(c)) ? UpperChar(c) : '_';
   return out;
 }
 
 }  // namespace
+
+std::string_view ShortName::view() const {
+  return {chars.data(), strnlen(chars.data(), chars.size())};
+}
 
 std::string UpperAscii(std::string_view text) {
   std::string out(text);
@@ -54,6 +60,14 @@ bool IsShortName(std::string_view upper) {
   return AllNameChars(base) && AllNameChars(extension);
 }
 
+bool UpperShortName(std::string_view name, ShortName& upper) {
+  if (name.size() > upper.chars.size()) return false;
+  upper = ShortName();
+  for (std::size_t i = 0; i < name.size(); ++i)
+    upper.chars[i] = UpperChar(name[i]);
+  return IsShortName(upper.view()) && upper.view().size() == name.size();
+}
+
 std::uint64_t StableHash(std::string_view text, std::uint64_t seed) {
   // FNV-1a, 64 bits.
   std::uint64_t hash = 0xcbf29ce484222325ull ^ seed;
@@ -64,26 +78,31 @@ std::uint64_t StableHash(std::string_view text, std::uint64_t seed) {
   return hash;
 }
 
-std::string HashAlias(std::string_view host_name, unsigned salt) {
+ShortName HashAliasName(std::string_view host_name, unsigned salt) {
+  static_assert(kPrefixChars + 1 + kHashChars <= kBaseChars);
   constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::uint64_t hash = StableHash(host_name, salt);
-  hash ^= hash >> 29;  // the low digits would otherwise follow the last bytes of the name
-  std::string digits;
-  for (std::size_t i = 0; i < kHashChars; ++i, hash /= kDigits.size())
-    digits += kDigits[hash % kDigits.size()];
-
   const std::size_t start = host_name.find_first_not_of(". ");
   const std::string_view name =
       start == std::string_view::npos ? std::string_view() : host_name.substr(start);
   const std::size_t dot = name.rfind('.');
-  std::string alias = AliasPart(name.substr(0, dot), kPrefixChars);
-  if (alias.empty()) alias = "_";
-  alias += "~" + digits;
+
+  ShortName alias;
+  char* out = AliasPart(name.substr(0, dot), kPrefixChars, alias.chars.data());
+  if (out == alias.chars.data()) *out++ = '_';
+  *out++ = '~';
+  std::uint64_t hash = StableHash(host_name, salt);
+  hash ^= hash >> 29;  // the low digits would otherwise follow the last bytes of the name
+  for (std::size_t i = 0; i < kHashChars; ++i, hash /= kDigits.size())
+    *out++ = kDigits[hash % kDigits.size()];
   if (dot != std::string_view::npos && dot + 1 < name.size()) {
-    alias += "." + AliasPart(name.substr(dot + 1), kExtensionChars);
+    *out++ = '.';
+    AliasPart(name.substr(dot + 1), kExtensionChars, out);
   }
-  static_assert(kPrefixChars + 1 + kHashChars <= kBaseChars);
   return alias;
+}
+
+std::string HashAlias(std::string_view host_name, unsigned salt) {
+  return std::string(HashAliasName(host_name, salt).view());
 }
 
 }  // namespace dos

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace dos {
+
+// An 8.3 name in a fixed field of 12 characters, NUL after its end; all NUL when empty. Fields
+// compare in the order of the names they hold.
+struct ShortName {
+  std::array<char, 12> chars{};
+
+  std::string_view view() const;
+  bool empty() const { return chars[0] == '\0'; }
+  auto operator<=>(const ShortName&) const = default;
+};
 
 // ASCII letters a-z upper-cased; every other byte kept.
 std::string UpperAscii(std::string_view text);
@@ -13,11 +24,15 @@ std::string UpperAscii(std::string_view text);
 // one dot and not at the start or the end, base 1-8 and extension 0-3 characters.
 bool IsShortName(std::string_view upper);
 
+// `name` upper-cased when that is a legal 8.3 name.
+bool UpperShortName(std::string_view name, ShortName& upper);
+
 // The alias of a host name at one attempt (`salt` 0, then 1, 2... when an earlier one is
 // contested): the first two characters of the name, `~`, five characters from a hash of the
 // whole host name and the salt, then the first three characters after the last dot. Leading
 // dots and blanks are dropped and refused characters become '_'. A function of the host name
 // alone, so it is the same from run to run whatever else the directory holds.
+ShortName HashAliasName(std::string_view host_name, unsigned salt);
 std::string HashAlias(std::string_view host_name, unsigned salt);
 
 // A 64-bit hash of a text, the same on every run and every host.

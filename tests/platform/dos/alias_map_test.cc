@@ -11,12 +11,19 @@
 namespace dos {
 namespace {
 
+HostNames Listing(const std::vector<std::string>& hosts) {
+  HostNames listing;
+  for (const std::string& host : hosts)
+    listing.Add(host);
+  return listing;
+}
+
 std::map<std::string, std::string> DosNames(const AliasMap& names,
                                             const std::vector<std::string>& hosts) {
   std::map<std::string, std::string> result;
   for (const std::string& host : hosts) {
     const std::optional<std::uint32_t> index = names.FindHost(host);
-    result[host] = index && !names.at(*index).removed ? names.at(*index).dos : "<none>";
+    result[host] = index && !names.removed(*index) ? std::string(names.dos(*index)) : "<none>";
   }
   return result;
 }
@@ -28,7 +35,7 @@ std::string DosName(const AliasMap& names, const std::string& host) {
 // The host name an 8.3 name reaches, or "<none>".
 std::string Reaches(const AliasMap& names, std::string_view dos_name) {
   const std::optional<std::uint32_t> index = names.FindDos(dos_name);
-  return index ? names.at(*index).host : "<none>";
+  return index ? names.host(*index) : "<none>";
 }
 
 TEST(ShortNameTest, LegalNames) {
@@ -69,11 +76,11 @@ TEST(AliasMapTest, ANameDependsOnItsOwnHostNameOnly) {
       {"notes.txt", "NOTES.TXT"},
       {"report_2021.txt", HashAlias("report_2021.txt", 0)},
       {".profile", HashAlias(".profile", 0)}};
-  EXPECT_EQ(DosNames(AliasMap(hosts), hosts), alone);
+  EXPECT_EQ(DosNames(AliasMap(Listing(hosts)), hosts), alone);
   std::vector<std::string> crowded = hosts;
   for (int i = 0; i < 50; ++i)
     crowded.push_back("report_" + std::to_string(2022 + i) + ".txt");
-  EXPECT_EQ(DosNames(AliasMap(crowded), hosts), alone);
+  EXPECT_EQ(DosNames(AliasMap(Listing(crowded)), hosts), alone);
 }
 
 TEST(AliasMapTest, ContestedNamesGoToNoneOfTheContenders) {
@@ -95,12 +102,12 @@ TEST(AliasMapTest, ContestedNamesGoToNoneOfTheContenders) {
        {{taken, taken}, {"longfilename.txt", HashAlias("longfilename.txt", 1)}}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DosNames(AliasMap(c.hosts), c.hosts), c.expected) << c.what;
-  EXPECT_EQ(Reaches(AliasMap({"Readme.txt", "readme.txt"}), "README.TXT"), "<none>");
+    EXPECT_EQ(DosNames(AliasMap(Listing(c.hosts)), c.hosts), c.expected) << c.what;
+  EXPECT_EQ(Reaches(AliasMap(Listing({"Readme.txt", "readme.txt"})), "README.TXT"), "<none>");
 }
 
 TEST(AliasMapTest, LookupIsCaseInsensitiveAndOnlyThroughTheMap) {
-  const AliasMap names({"longfilename.txt", "short.txt"});
+  const AliasMap names(Listing({"longfilename.txt", "short.txt"}));
   const std::string alias = HashAlias("longfilename.txt", 0);
   EXPECT_EQ(Reaches(names, UpperAscii(alias)), "longfilename.txt");
   EXPECT_EQ(Reaches(names, "short.txt"), "short.txt");
@@ -113,7 +120,7 @@ TEST(AliasMapTest, EveryNameOfAWideDirectoryGetsAnAliasOfItsOwn) {
   std::vector<std::string> hosts;
   for (int i = 0; i < 200000; ++i)
     hosts.push_back("document" + std::to_string(i) + ".txt");
-  const AliasMap names(hosts);
+  const AliasMap names(Listing(hosts));
   std::set<std::string> seen;
   for (const std::string& host : hosts)
     seen.insert(DosName(names, host));
@@ -146,7 +153,7 @@ TEST(AliasMapTest, NamesNeverMoveBetweenEntriesFromRunToRun) {
       if (random() % 2) first.push_back(host);
       if (random() % 2) second.push_back(host);
     }
-    const AliasMap one(first), two(second);
+    const AliasMap one(Listing(first)), two(Listing(second));
     for (const std::string& host : first) {
       const std::string name = DosName(one, host);
       if (name.empty()) continue;
@@ -162,27 +169,27 @@ TEST(AliasMapTest, NamesNeverMoveBetweenEntriesFromRunToRun) {
 
 TEST(AliasMapTest, WithinARunANameNeverReachesASecondEntry) {
   // The entry that was README.TXT goes: its case twin does not inherit the name.
-  AliasMap names({"README.TXT", "readme.txt"});
+  AliasMap names(Listing({"README.TXT", "readme.txt"}));
   names.Remove(*names.FindDos("README.TXT"));
-  names.Refresh({"readme.txt"});
+  names.Refresh(Listing({"readme.txt"}));
   EXPECT_EQ(Reaches(names, "README.TXT"), "<none>");
   EXPECT_EQ(DosName(names, "readme.txt"), HashAlias("readme.txt", 0));
 
   // A name lost to a newcomer stays with its first entry even once the newcomer went.
-  AliasMap shared({"readme.txt"});
+  AliasMap shared(Listing({"readme.txt"}));
   EXPECT_EQ(Reaches(shared, "README.TXT"), "readme.txt");
-  shared.Refresh({"readme.txt", "Readme.txt"});
+  shared.Refresh(Listing({"readme.txt", "Readme.txt"}));
   EXPECT_EQ(Reaches(shared, "README.TXT"), "<none>");
-  shared.Refresh({"Readme.txt"});
+  shared.Refresh(Listing({"Readme.txt"}));
   EXPECT_EQ(Reaches(shared, "README.TXT"), "<none>");
-  shared.Refresh({"readme.txt"});  // the entry itself comes back to it
+  shared.Refresh(Listing({"readme.txt"}));  // the entry itself comes back to it
   EXPECT_EQ(Reaches(shared, "README.TXT"), "readme.txt");
 
   // The record outlives the map: a new map of the same directory refuses the name too.
   auto retired = std::make_shared<RetiredNames>();
-  AliasMap before({"README.TXT", "readme.txt"}, retired);
+  AliasMap before(Listing({"README.TXT", "readme.txt"}), retired);
   before.Remove(*before.FindDos("README.TXT"));
-  const AliasMap after({"readme.txt"}, retired);
+  const AliasMap after(Listing({"readme.txt"}), retired);
   EXPECT_EQ(Reaches(after, "README.TXT"), "<none>");
 }
 
