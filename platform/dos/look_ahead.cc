@@ -70,6 +70,18 @@ struct LookAhead::Ring {
     while (slot.state.load(std::memory_order_acquire) == SlotState::Claimed)
       std::this_thread::yield();
   }
+  // Waits while the thread looks at the entry at `position`, looking at the ones queued after
+  // it meanwhile.
+  void AwaitLookHelping(std::size_t position) {
+    std::size_t ahead = position + 1;
+    while (At(position).state.load(std::memory_order_acquire) == SlotState::Claimed) {
+      if (ahead < tail.load(std::memory_order_relaxed)) {
+        Claim(At(ahead++));
+      } else {
+        std::this_thread::yield();
+      }
+    }
+  }
 
   const UniqueFd directory;
   std::array<Slot, kDepth> slots;
@@ -214,7 +226,7 @@ std::optional<std::size_t> LookAhead::NextKey() const {
 EntryLook LookAhead::Take() {
   const std::size_t head = ring_->head.load(std::memory_order_relaxed);
   Ring::Slot& slot = ring_->At(head);
-  if (!ring_->Claim(slot)) Ring::AwaitLook(slot);
+  if (!ring_->Claim(slot)) ring_->AwaitLookHelping(head);
   EntryLook look = slot.look;
   if (NowMs() - slot.looked_at_ms > kFreshForMs)
     look = LookAt(ring_->directory.get(), slot.name.c_str());
