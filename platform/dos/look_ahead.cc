@@ -50,17 +50,15 @@ struct LookAhead::Ring {
     long looked_at_ms = 0;
   };
 
-  explicit Ring(UniqueFd directory) : directory(std::move(directory)) {}
-
   Slot& At(std::size_t position) { return slots[position % kDepth]; }
-  // Takes the slot's look if nobody has yet; true when this call took it.
-  bool Claim(Slot& slot) {
+  // Looks at the slot's entry through `directory` if nobody has yet; true when this call did.
+  bool Claim(Slot& slot, int directory) {
     SlotState queued = SlotState::Queued;
     if (!slot.state.compare_exchange_strong(queued, SlotState::Claimed,
                                             std::memory_order_acquire)) {
       return false;
     }
-    slot.look = LookAt(directory.get(), slot.name.c_str());
+    slot.look = LookAt(directory, slot.name.c_str());
     slot.looked_at_ms = NowMs();
     slot.state.store(SlotState::Looked, std::memory_order_release);
     return true;
@@ -72,22 +70,24 @@ struct LookAhead::Ring {
   }
   // Waits while the thread looks at the entry at `position`, looking at the ones queued after
   // it meanwhile.
-  void AwaitLookHelping(std::size_t position) {
+  void AwaitLookHelping(std::size_t position, int directory) {
     std::size_t ahead = position + 1;
     while (At(position).state.load(std::memory_order_acquire) == SlotState::Claimed) {
       if (ahead < tail.load(std::memory_order_relaxed)) {
-        Claim(At(ahead++));
+        Claim(At(ahead++), directory);
       } else {
         std::this_thread::yield();
       }
     }
   }
 
-  const UniqueFd directory;
   std::array<Slot, kDepth> slots;
   std::atomic<std::size_t> head{0};  // the oldest slot not taken: the caller's
   std::atomic<std::size_t> tail{0};  // the next slot to queue in: the caller's
-  std::size_t served_up_to = 0;      // the thread's own
+  // The thread's own, changed only while it does not look through this ring.
+  UniqueFd directory;            // a duplicate, while the ring is served
+  bool close_when_done = false;  // no longer served: closed once the thread lets go
+  std::size_t served_up_to = 0;
 };
 
 namespace {
@@ -102,20 +102,25 @@ class Looker {
     return looker;
   }
 
-  void Serve(const std::shared_ptr<LookAhead::Ring>& ring) {
+  void Serve(const std::shared_ptr<LookAhead::Ring>& ring, int directory) {
     {
       const std::lock_guard lock(mutex_);
       if (current_ != ring) {
-        current_ = ring;
+        if (current_) Release(*current_);
+        ring->close_when_done = false;
+        if (!ring->directory.valid()) ring->directory.Reset(fcntl(directory, F_DUPFD_CLOEXEC, 0));
+        // Without a descriptor to spare, the caller looks at each entry itself.
+        current_ = ring->directory.valid() ? ring : nullptr;
         generation_.fetch_add(1, std::memory_order_relaxed);
       }
     }
     wake_.notify_one();
   }
 
-  void Forget(const LookAhead::Ring* ring) {
+  void Forget(LookAhead::Ring& ring) {
     const std::lock_guard lock(mutex_);
-    if (current_.get() != ring) return;
+    if (current_.get() != &ring) return;
+    Release(ring);
     current_.reset();
     generation_.fetch_add(1, std::memory_order_relaxed);
   }
@@ -143,6 +148,15 @@ class Looker {
     return nullptr;
   }
 
+  // The ring is served no more: its descriptor is closed, now or when the thread lets go.
+  void Release(LookAhead::Ring& ring) {
+    if (working_on_ == &ring) {
+      ring.close_when_done = true;
+    } else {
+      ring.directory.Reset();
+    }
+  }
+
   bool HasWork() const {
     if (!current_) return false;
     const std::size_t from =
@@ -156,9 +170,15 @@ class Looker {
       wake_.wait(lock, [this] { return HasWork(); });
       const std::shared_ptr<LookAhead::Ring> ring = current_;
       const std::uint64_t generation = generation_.load(std::memory_order_relaxed);
+      working_on_ = ring.get();
       lock.unlock();
       Work(*ring, generation);
       lock.lock();
+      working_on_ = nullptr;
+      if (ring->close_when_done) {
+        ring->directory.Reset();
+        ring->close_when_done = false;
+      }
     }
   }
 
@@ -167,7 +187,7 @@ class Looker {
     std::size_t position = std::max(ring.served_up_to, ring.head.load(std::memory_order_acquire));
     while (position < ring.tail.load(std::memory_order_acquire) &&
            generation_.load(std::memory_order_relaxed) == generation) {
-      ring.Claim(ring.At(position));
+      ring.Claim(ring.At(position), ring.directory.get());
       ring.served_up_to = ++position;
     }
   }
@@ -175,22 +195,21 @@ class Looker {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::shared_ptr<LookAhead::Ring> current_;
+  const LookAhead::Ring* working_on_ = nullptr;
   std::atomic<std::uint64_t> generation_{0};
 };
 
 }  // namespace
 
-std::unique_ptr<LookAhead> LookAhead::Start(int directory) {
+std::unique_ptr<LookAhead> LookAhead::Start() {
   if (!Looker::Get()) return nullptr;
-  UniqueFd own(fcntl(directory, F_DUPFD_CLOEXEC, 0));
-  if (!own.valid()) return nullptr;
-  return std::unique_ptr<LookAhead>(new LookAhead(std::make_shared<Ring>(std::move(own))));
+  return std::unique_ptr<LookAhead>(new LookAhead(std::make_shared<Ring>()));
 }
 
 LookAhead::LookAhead(std::shared_ptr<Ring> ring) : ring_(std::move(ring)) {}
 
 LookAhead::~LookAhead() {
-  Looker::Get()->Forget(ring_.get());
+  Looker::Get()->Forget(*ring_);
 }
 
 bool LookAhead::Full() const {
@@ -213,8 +232,8 @@ void LookAhead::Queue(std::size_t key, const char* name) {
   ring_->tail.store(tail + 1, std::memory_order_release);
 }
 
-void LookAhead::Serve() {
-  Looker::Get()->Serve(ring_);
+void LookAhead::Serve(int directory) {
+  Looker::Get()->Serve(ring_, directory);
 }
 
 std::optional<std::size_t> LookAhead::NextKey() const {
@@ -223,13 +242,12 @@ std::optional<std::size_t> LookAhead::NextKey() const {
   return ring_->At(head).key;
 }
 
-EntryLook LookAhead::Take() {
+EntryLook LookAhead::Take(int directory) {
   const std::size_t head = ring_->head.load(std::memory_order_relaxed);
   Ring::Slot& slot = ring_->At(head);
-  if (!ring_->Claim(slot)) ring_->AwaitLookHelping(head);
+  if (!ring_->Claim(slot, directory)) ring_->AwaitLookHelping(head, directory);
   EntryLook look = slot.look;
-  if (NowMs() - slot.looked_at_ms > kFreshForMs)
-    look = LookAt(ring_->directory.get(), slot.name.c_str());
+  if (NowMs() - slot.looked_at_ms > kFreshForMs) look = LookAt(directory, slot.name.c_str());
   slot.state.store(SlotState::Empty, std::memory_order_relaxed);
   ring_->head.store(head + 1, std::memory_order_release);
   return look;

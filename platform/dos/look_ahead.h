@@ -27,19 +27,20 @@ EntryLook LookAt(int directory, const char* name);
 // order; a look nobody took yet is taken by the caller itself.
 //
 // A look must tell what the entry is when the caller acts on it, as it would had the caller
-// looked just then: one older than kFreshFor (the caller asked the user something, paused, or
-// wrote a large file meanwhile) is taken again. One thread serves the look-ahead that queued
-// names last, so a walk's deepest search has it and the searches above it go on alone until
-// they queue again.
+// looked just then: one older than kFreshForMs (the caller asked the user something, paused,
+// or wrote a large file meanwhile) is taken again.
+//
+// One thread serves the look-ahead that asked last, through a duplicate of its directory's
+// descriptor: a walk's deepest search has it, the searches above go on alone until they ask
+// again, and the walk holds one descriptor more at most, however deep it goes.
 class LookAhead {
  public:
   // How many names may wait to be looked at.
   static constexpr std::size_t kDepth = 128;
   static constexpr long kFreshForMs = 50;
 
-  // Null when the directory cannot be duplicated or the thread cannot be started; the caller
-  // then looks at each entry itself.
-  static std::unique_ptr<LookAhead> Start(int directory);
+  // Null when the thread cannot be started; the caller then looks at each entry itself.
+  static std::unique_ptr<LookAhead> Start();
   ~LookAhead();
 
   LookAhead(const LookAhead&) = delete;
@@ -50,12 +51,13 @@ class LookAhead {
   bool Low() const;
   // Queues the entry `name`, known to the caller as `key`; the look-ahead must not be full.
   void Queue(std::size_t key, const char* name);
-  // Has the thread look at what was queued.
-  void Serve();
+  // Has the thread look at what was queued, in `directory`.
+  void Serve(int directory);
   // The key of the oldest queued entry not yet taken.
   std::optional<std::size_t> NextKey() const;
-  // The look of the oldest queued entry, which is then no longer queued.
-  EntryLook Take();
+  // The look of the oldest queued entry, which is then no longer queued; the caller's own looks
+  // go through `directory`.
+  EntryLook Take(int directory);
   // Forgets the oldest queued entry, which the caller no longer wants.
   void Drop();
 

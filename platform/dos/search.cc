@@ -53,7 +53,7 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
       entries_(directory_->Names()->LiveInHostOrder()) {
   // A thread looks ahead at large listings, but for tests that watch each host call.
   if (!subdirectories_ && entries_.size() >= kLookAheadFrom && !HasFaultHook()) {
-    look_ahead_ = LookAhead::Start(descriptor());
+    look_ahead_ = LookAhead::Start();
   }
 }
 
@@ -107,7 +107,7 @@ void Search::QueueLooks() {
     if (WorthLooking(queued_))
       look_ahead_->Queue(queued_, directory_->Names()->host(entries_[queued_]));
   }
-  look_ahead_->Serve();
+  look_ahead_->Serve(descriptor());
 }
 
 std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
@@ -116,7 +116,7 @@ std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
     // Entries queued but no longer worth looking at (gone since, say) are passed over.
     for (auto key = look_ahead_->NextKey(); key && *key < at; key = look_ahead_->NextKey())
       look_ahead_->Drop();
-    if (look_ahead_->NextKey() == at) return look_ahead_->Take();
+    if (look_ahead_->NextKey() == at) return look_ahead_->Take(descriptor());
   }
   if (InjectedFault(HostCall::Stat, host) != 0) return std::nullopt;
   return LookAt(descriptor(), host);

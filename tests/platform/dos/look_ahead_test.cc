@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -95,6 +96,44 @@ TEST_F(LookAheadTest, ReturnsAndDeletesWhatLookingOneByOneDoes) {
   EXPECT_FALSE(tree.Exists("ahead/." + Name(13)));
   EXPECT_FALSE(tree.Exists("ahead/" + Name(31) + "/" + Name(1)));
   EXPECT_TRUE(tree.Exists("ahead/" + Name(31) + "/" + Name(14)));
+}
+
+// Descending from a large directory into another, the search above stops being served and
+// gives back its descriptor: a deep walk holds one descriptor more at most.
+TEST_F(LookAheadTest, ADeepWalkHoldsOneDescriptorMoreAtMost) {
+  std::string level;
+  for (int depth = 0; depth < 20; ++depth) {
+    for (int i = 0; i < 70; ++i)
+      tree.WriteFile(level + Name(i));
+    level += "zz/";
+  }
+  tree.MakeDirectory(level);
+  // The descriptors open at the bottom of the walk, each level's search still under way.
+  const auto deepest = [this](std::uint8_t attributes) {
+    std::size_t open = 0;
+    std::vector<FindRecord> records(21);
+    for (int depth = 0; depth <= 20; ++depth) {
+      FindRecord& record = records[std::size_t(depth)];
+      for (Error error = fs->FindFirst("*.*", attributes, record);
+           !Failed(error) && record.name != "ZZ"; error = fs->FindNext(record)) {
+      }
+      if (depth < 20) {
+        EXPECT_EQ(fs->EnterSubdirectory("ZZ"), Error::None);
+      }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      (void)entry;
+      ++open;
+    }
+    return open;
+  };
+  Mount();
+  const std::size_t ahead = deepest(attr::Directory);
+  Mount();
+  SetFaultHook([](HostCall, std::string_view) { return 0; });
+  const std::size_t one_by_one = deepest(attr::Directory);
+  SetFaultHook(nullptr);
+  EXPECT_LE(ahead, one_by_one + 1);
 }
 
 // While the program waits on the user, entries change: what the search returns after the wait
