@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "platform/dos/entry_attributes.h"
 #include "platform/dos/unique_fd.h"
@@ -61,23 +60,20 @@ struct LookAhead::Ring {
     slot.look = LookAt(directory, slot.name.c_str());
     slot.looked_at_ms = NowMs();
     slot.state.store(SlotState::Looked, std::memory_order_release);
+    slot.state.notify_one();
     return true;
   }
   // Waits while the thread looks at the slot's entry.
   static void AwaitLook(const Slot& slot) {
-    while (slot.state.load(std::memory_order_acquire) == SlotState::Claimed)
-      std::this_thread::yield();
+    slot.state.wait(SlotState::Claimed, std::memory_order_acquire);
   }
   // Waits while the thread looks at the entry at `position`, looking at the ones queued after
   // it meanwhile.
   void AwaitLookHelping(std::size_t position, int directory) {
     std::size_t ahead = position + 1;
     while (At(position).state.load(std::memory_order_acquire) == SlotState::Claimed) {
-      if (ahead < tail.load(std::memory_order_relaxed)) {
-        Claim(At(ahead++), directory);
-      } else {
-        std::this_thread::yield();
-      }
+      if (ahead == tail.load(std::memory_order_relaxed)) return AwaitLook(At(position));
+      Claim(At(ahead++), directory);
     }
   }
 
