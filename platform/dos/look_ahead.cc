@@ -104,7 +104,11 @@ class Looker {
       if (current_ != ring) {
         if (current_) Release(*current_);
         ring->close_when_done = false;
-        if (!ring->directory.valid()) ring->directory.Reset(fcntl(directory, F_DUPFD_CLOEXEC, 0));
+        // A descriptor of its own, not a duplicate: the two threads' calls then share no
+        // open file's count.
+        if (!ring->directory.valid()) {
+          ring->directory.Reset(openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
         // Without a descriptor to spare, the caller looks at each entry itself.
         current_ = ring->directory.valid() ? ring : nullptr;
         generation_.fetch_add(1, std::memory_order_relaxed);

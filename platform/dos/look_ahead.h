@@ -30,8 +30,8 @@ EntryLook LookAt(int directory, const char* name);
 // looked just then: one older than kFreshForMs (the caller asked the user something, paused,
 // or wrote a large file meanwhile) is taken again.
 //
-// One thread serves the look-ahead that asked last, through a duplicate of its directory's
-// descriptor: a walk's deepest search has it, the searches above go on alone until they ask
+// One thread serves the look-ahead that asked last, through a descriptor of its own of that
+// directory: a walk's deepest search has it, the searches above go on alone until they ask
 // again, and the walk holds one descriptor more at most, however deep it goes.
 class LookAhead {
  public:
