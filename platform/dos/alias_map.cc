@@ -37,17 +37,23 @@ std::uint64_t KeyOf(const ShortName& name) {
 }
 
 // How often each of a few candidates occurs among the candidates streamed through: an open
-// hash table of the candidates asked about, so that the others cost a probe and no memory.
+// hash table of the candidates asked about, behind a bitmap small enough to stay in the cache,
+// so that the others cost a bit test and no memory.
 class CandidateCounts {
  public:
-  explicit CandidateCounts(std::size_t keys) : slots_(std::bit_ceil(2 * keys + 2)) {}
+  explicit CandidateCounts(std::size_t keys)
+      : slots_(std::bit_ceil(2 * keys + 2)),
+        filter_(std::bit_ceil(keys * 16 / 64 + 1)),
+        filter_shift_(64 - std::countr_zero(filter_.size() * 64)) {}
 
   void Ask(std::uint64_t key) {
     Slot& slot = Find(key);
     slot.key = key;
     slot.asked = true;
+    filter_[Bit(key) / 64] |= std::uint64_t(1) << (Bit(key) % 64);
   }
   void Count(std::uint64_t key) {
+    if (!(filter_[Bit(key) / 64] >> (Bit(key) % 64) & 1)) return;
     Slot& slot = Find(key);
     if (slot.asked) ++slot.count;
   }
@@ -60,6 +66,8 @@ class CandidateCounts {
     std::uint32_t count = 0;
     bool asked = false;
   };
+  // The high bits: the table's slot comes from the low ones.
+  std::size_t Bit(std::uint64_t key) const { return std::size_t(key >> filter_shift_); }
   Slot& Find(std::uint64_t key) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = key & mask;
@@ -69,6 +77,8 @@ class CandidateCounts {
   }
 
   std::vector<Slot> slots_;
+  std::vector<std::uint64_t> filter_;
+  int filter_shift_ = 0;
 };
 
 }  // namespace
@@ -172,8 +182,8 @@ void AliasMap::Give(std::uint32_t index, const ShortName& name,
   entry.named = true;
 }
 
-bool AliasMap::Free(std::uint32_t index, const ShortName& name) const {
-  const std::optional<std::uint32_t> own = FindHost(name.view());
+bool AliasMap::Free(std::uint32_t index, const ShortName& name, bool own_names) const {
+  const std::optional<std::uint32_t> own = own_names ? FindHost(name.view()) : std::nullopt;
   return !(own && !entries_[*own].removed) && !retired_->RefusesFor(name.view(), HostOf(index));
 }
 
@@ -191,39 +201,51 @@ void AliasMap::NameEntries() {
   std::vector<std::pair<ShortName, std::uint32_t>> lost;
   // The entries whose names are candidates: all but those that are their own 8.3 name.
   std::vector<std::uint32_t> others;
+  bool own_names = false;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (entry.removed) continue;
     ShortName upper;
     entry.legal = UpperShortName(entry.host, upper);
     if (entry.legal && upper.view() == HostOf(i)) {
+      own_names = true;
       if (!retired_->RefusesFor(upper.view(), entry.host)) Give(i, upper, lost);
     } else {
       others.push_back(i);
     }
   }
 
-  // The first attempt: every entry's candidate against every other's, by sorting.
+  // The first attempt: every entry's candidate against every other's, by sorting; what
+  // occurs more than once is contested.
+  std::vector<std::uint64_t> first(others.size());
+  for (std::size_t k = 0; k < others.size(); ++k)
+    first[k] = KeyOf(CandidateOf(others[k], 0));
+  std::sort(first.begin(), first.end());
+  std::vector<std::uint64_t> contested;
+  for (std::size_t k = 1; k < first.size(); ++k) {
+    if (first[k] == first[k - 1] && (contested.empty() || contested.back() != first[k])) {
+      contested.push_back(first[k]);
+    }
+  }
   std::vector<std::uint32_t> unnamed;
-  {
-    std::vector<std::uint64_t> first(others.size());
-    for (std::size_t k = 0; k < others.size(); ++k)
-      first[k] = KeyOf(CandidateOf(others[k], 0));
-    std::sort(first.begin(), first.end());
-    for (const std::uint32_t i : others) {
-      const ShortName name = CandidateOf(i, 0);
-      const auto [low, high] = std::equal_range(first.begin(), first.end(), KeyOf(name));
-      if (high - low == 1 && Free(i, name)) {
-        Give(i, name, lost);
-      } else {
-        unnamed.push_back(i);
-      }
+  for (const std::uint32_t i : others) {
+    const ShortName name = CandidateOf(i, 0);
+    if (!std::binary_search(contested.begin(), contested.end(), KeyOf(name)) &&
+        Free(i, name, own_names)) {
+      Give(i, name, lost);
+    } else {
+      unnamed.push_back(i);
     }
   }
 
   // The later attempts concern the few entries left: their candidates of the next attempts
   // are counted as every entry's candidates stream by, one attempt at a time.
   const auto count_attempt = [&](unsigned attempt, CandidateCounts& counts) {
+    if (attempt == 0) {
+      for (const std::uint64_t key : first)
+        counts.Count(key);
+      return;
+    }
     for (const std::uint32_t i : others)
       counts.Count(KeyOf(CandidateOf(i, attempt)));
   };
@@ -247,7 +269,7 @@ void AliasMap::NameEntries() {
     count_attempt(attempt, *counts);
     std::erase_if(unnamed, [&](std::uint32_t i) {
       const ShortName name = CandidateOf(i, attempt);
-      if (counts->Occurrences(KeyOf(name)) != 1 || !Free(i, name)) return false;
+      if (counts->Occurrences(KeyOf(name)) != 1 || !Free(i, name, own_names)) return false;
       Give(i, name, lost);
       return true;
     });

@@ -96,9 +96,9 @@ class AliasMap {
 
   void NameEntries();
   ShortName CandidateOf(std::uint32_t index, unsigned attempt) const;
-  // Whether the entry may take `name`: no live host name is that name itself, and it never
-  // named another entry in this run.
-  bool Free(std::uint32_t index, const ShortName& name) const;
+  // Whether the entry may take `name`: no live host name is that name itself (none is when
+  // `own_names` is false), and it never named another entry in this run.
+  bool Free(std::uint32_t index, const ShortName& name, bool own_names) const;
   // Gives the entry `name`; the name it had, if another, goes to `lost`.
   void Give(std::uint32_t index, const ShortName& name,
             std::vector<std::pair<ShortName, std::uint32_t>>& lost);
