@@ -112,9 +112,10 @@ AliasMap::AliasMap(HostNames host_names, std::shared_ptr<RetiredNames> retired)
     : names_(std::move(host_names)),
       retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
   entries_.reserve(names_.size());
-  names_.ForEach([this](const char* host) { entries_.emplace_back(host); });
-  std::sort(entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return std::strcmp(a.host, b.host) < 0; });
+  names_.ForEach([this](HostNames::Offset host) { entries_.emplace_back(host); });
+  std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
+    return std::strcmp(names_.At(a.host), names_.At(b.host)) < 0;
+  });
   sorted_ = entries_.size();
   NameEntries();
 }
@@ -123,12 +124,12 @@ void AliasMap::Refresh(const HostNames& host_names) {
   const auto before = [](const char* a, const char* b) { return std::strcmp(a, b) < 0; };
   std::vector<const char*> listing;
   listing.reserve(host_names.size());
-  host_names.ForEach([&listing](const char* host) { listing.push_back(host); });
+  host_names.ForEach([&](HostNames::Offset host) { listing.push_back(host_names.At(host)); });
   std::sort(listing.begin(), listing.end(), before);
   bool changed = false;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    const bool gone = !std::binary_search(listing.begin(), listing.end(), entry.host, before);
+    const bool gone = !std::binary_search(listing.begin(), listing.end(), host(i), before);
     if (gone == bool(entry.removed)) continue;
     changed = true;
     if (gone) {
@@ -151,15 +152,15 @@ void AliasMap::Refresh(const HostNames& host_names) {
 }
 
 void AliasMap::Remove(std::uint32_t index) {
-  Entry& entry = entries_[index];
-  entry.removed = true;
-  retired_->Retire(entry.dos.view(), entry.host);
+  entries_[index].removed = true;
+  retired_->Retire(DosName(index).view(), host(index));
 }
 
 std::optional<EntryId> AliasMap::id(std::uint32_t index) const {
   const Entry& entry = entries_[index];
   if (!entry.has_id) return std::nullopt;
-  return EntryId{devices_[entry.device], entry.inode, mode_t(entry.type << 12)};
+  const ino_t inode = ino_t(entry.inode_high) << 32 | entry.inode_low;
+  return EntryId{devices_[entry.device], inode, mode_t(entry.type << 12)};
 }
 
 void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
@@ -169,16 +170,20 @@ void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
   const auto device = std::find(devices_.begin(), devices_.end(), id.device);
   entry.device = std::uint32_t(device - devices_.begin());
   if (device == devices_.end()) devices_.push_back(id.device);
-  entry.inode = id.inode;
+  entry.inode_low = std::uint32_t(id.inode);
+  entry.inode_high = std::uint32_t(std::uint64_t(id.inode) >> 32);
   entry.type = (id.type & S_IFMT) >> 12;
   entry.has_id = true;
 }
 
-void AliasMap::Give(std::uint32_t index, const ShortName& name,
+void AliasMap::Give(std::uint32_t index, unsigned attempt, const ShortName& name,
                     std::vector<std::pair<ShortName, std::uint32_t>>& lost) {
   Entry& entry = entries_[index];
-  if (!entry.dos.empty() && entry.dos != name) lost.emplace_back(entry.dos, index);
-  entry.dos = name;
+  if (entry.alias != attempt + 1) {
+    const ShortName had = DosName(index);
+    if (!had.empty() && had != name) lost.emplace_back(had, index);
+  }
+  entry.alias = attempt + 1;
   entry.named = true;
 }
 
@@ -189,6 +194,11 @@ bool AliasMap::Free(std::uint32_t index, const ShortName& name, bool own_names) 
 
 ShortName AliasMap::CandidateOf(std::uint32_t index, unsigned attempt) const {
   return Candidate(HostOf(index), entries_[index].legal, attempt);
+}
+
+ShortName AliasMap::DosName(std::uint32_t index) const {
+  const unsigned alias = entries_[index].alias;
+  return alias == 0 ? ShortName() : CandidateOf(index, alias - 1);
 }
 
 // Attempt by attempt, an entry takes its candidate when no other entry has the same one among
@@ -206,10 +216,10 @@ void AliasMap::NameEntries() {
     Entry& entry = entries_[i];
     if (entry.removed) continue;
     ShortName upper;
-    entry.legal = UpperShortName(entry.host, upper);
+    entry.legal = UpperShortName(HostOf(i), upper);
     if (entry.legal && upper.view() == HostOf(i)) {
       own_names = true;
-      if (!retired_->RefusesFor(upper.view(), entry.host)) Give(i, upper, lost);
+      if (!retired_->RefusesFor(upper.view(), HostOf(i))) Give(i, 0, upper, lost);
     } else {
       others.push_back(i);
     }
@@ -232,7 +242,7 @@ void AliasMap::NameEntries() {
     const ShortName name = CandidateOf(i, 0);
     if (!std::binary_search(contested.begin(), contested.end(), KeyOf(name)) &&
         Free(i, name, own_names)) {
-      Give(i, name, lost);
+      Give(i, 0, name, lost);
     } else {
       unnamed.push_back(i);
     }
@@ -270,7 +280,7 @@ void AliasMap::NameEntries() {
     std::erase_if(unnamed, [&](std::uint32_t i) {
       const ShortName name = CandidateOf(i, attempt);
       if (counts->Occurrences(KeyOf(name)) != 1 || !Free(i, name, own_names)) return false;
-      Give(i, name, lost);
+      Give(i, attempt, name, lost);
       return true;
     });
   }
@@ -278,15 +288,15 @@ void AliasMap::NameEntries() {
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     // A removed entry's name was retired when it went.
-    if (!entry.named && !entry.dos.empty()) {
-      if (!entry.removed) lost.emplace_back(entry.dos, i);
-      entry.dos = ShortName();
+    if (!entry.named && entry.alias != 0) {
+      if (!entry.removed) lost.emplace_back(DosName(i), i);
+      entry.alias = 0;
     }
     entry.named = false;
   }
   // A name the entry loses stays its own for the rest of the run.
   for (const auto& [name, i] : lost)
-    retired_->Retire(name.view(), entries_[i].host);
+    retired_->Retire(name.view(), host(i));
   by_dos_ready_ = false;
 }
 
@@ -296,20 +306,16 @@ std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const 
   if (!by_dos_ready_) {
     by_dos_.clear();
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-      if (!entries_[i].removed && !entries_[i].dos.empty()) by_dos_.push_back(i);
+      if (!entries_[i].removed && entries_[i].alias != 0) by_dos_.emplace_back(DosName(i), i);
     }
-    std::sort(by_dos_.begin(), by_dos_.end(), [this](std::uint32_t a, std::uint32_t b) {
-      return entries_[a].dos < entries_[b].dos;
-    });
+    std::sort(by_dos_.begin(), by_dos_.end());
     by_dos_ready_ = true;
   }
-  const auto it = std::lower_bound(
-      by_dos_.begin(), by_dos_.end(), wanted,
-      [this](std::uint32_t index, const ShortName& name) { return entries_[index].dos < name; });
-  if (it == by_dos_.end() || entries_[*it].dos != wanted || entries_[*it].removed) {
+  const auto it = std::lower_bound(by_dos_.begin(), by_dos_.end(), std::pair(wanted, 0u));
+  if (it == by_dos_.end() || it->first != wanted || entries_[it->second].removed) {
     return std::nullopt;
   }
-  return *it;
+  return it->second;
 }
 
 bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
@@ -321,11 +327,12 @@ bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
 std::optional<std::uint32_t> AliasMap::FindHost(std::string_view host_name) const {
   const auto sorted_end = entries_.begin() + std::ptrdiff_t(sorted_);
   const auto it = std::lower_bound(entries_.begin(), sorted_end, host_name,
-                                   [](const Entry& entry, std::string_view name) {
-                                     return std::string_view(entry.host) < name;
+                                   [this](const Entry& entry, std::string_view name) {
+                                     return std::string_view(names_.At(entry.host)) < name;
                                    });
-  if (it != sorted_end && std::string_view(it->host) == host_name)
+  if (it != sorted_end && names_.At(it->host) == host_name) {
     return std::uint32_t(it - entries_.begin());
+  }
   const auto added = std::lower_bound(
       added_.begin(), added_.end(), host_name,
       [this](std::uint32_t index, std::string_view name) { return HostOf(index) < name; });
@@ -337,7 +344,7 @@ std::vector<std::uint32_t> AliasMap::LiveInHostOrder() const {
   std::vector<std::uint32_t> live;
   live.reserve(entries_.size());
   const auto take = [&](std::uint32_t index) {
-    if (!entries_[index].removed && !entries_[index].dos.empty()) live.push_back(index);
+    if (!entries_[index].removed && entries_[index].alias != 0) live.push_back(index);
   };
   // The sorted entries and the ones added later, merged.
   std::size_t added = 0;

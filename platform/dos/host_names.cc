@@ -4,17 +4,11 @@
 #include <cstring>
 
 namespace dos {
-namespace {
 
-// Large enough that the blocks' own bookkeeping is lost in the characters, small enough that
-// the unused end of the last one does not matter.
-constexpr std::size_t kBlockChars = 64 * 1024;
-
-}  // namespace
-
-const char* HostNames::Add(std::string_view name) {
+HostNames::Offset HostNames::Add(std::string_view name) {
   const std::size_t needed = name.size() + 1;
   if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < needed) {
+    // A name longer than a block (no directory has one) gets a block of its own.
     const std::size_t capacity = std::max(kBlockChars, needed);
     blocks_.push_back(Block{std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
   }
@@ -22,9 +16,10 @@ const char* HostNames::Add(std::string_view name) {
   char* copy = block.chars.get() + block.used;
   std::memcpy(copy, name.data(), name.size());
   copy[name.size()] = '\0';
+  const Offset offset = Offset((blocks_.size() - 1) << kOffsetBits | block.used);
   block.used += needed;
   ++count_;
-  return copy;
+  return offset;
 }
 
 }  // namespace dos

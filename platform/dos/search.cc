@@ -86,10 +86,10 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
 bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   AliasMap& names = *directory_->Names();
   const char* host = names.host(index);
+  std::string dos = names.dos(index);
   struct stat status {};
-  if (names.removed(index) || names.dos(index).empty() ||
-      !MatchesMask(mask_, EntryTemplate(names.dos(index))) || !MayBeWanted(host) ||
-      InjectedFault(HostCall::Stat, host) != 0 ||
+  if (names.removed(index) || dos.empty() || !MatchesMask(mask_, EntryTemplate(dos)) ||
+      !MayBeWanted(host) || InjectedFault(HostCall::Stat, host) != 0 ||
       fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
@@ -100,7 +100,7 @@ bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
   record.attrib = attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
-  record.name = names.dos(index);
+  record.name = std::move(dos);
   last_ = index;
   last_attributes_ = attributes;
   return true;
