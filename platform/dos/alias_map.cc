@@ -176,18 +176,20 @@ void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
   entry.has_id = true;
 }
 
-void AliasMap::Give(std::uint32_t index, unsigned attempt, const ShortName& name,
+void AliasMap::Give(std::uint32_t index, unsigned attempt,
                     std::vector<std::pair<ShortName, std::uint32_t>>& lost) {
   Entry& entry = entries_[index];
-  if (entry.alias != attempt + 1) {
+  if (entry.alias != 0 && entry.alias != attempt + 1) {
     const ShortName had = DosName(index);
-    if (!had.empty() && had != name) lost.emplace_back(had, index);
+    if (had != CandidateOf(index, attempt)) lost.emplace_back(had, index);
   }
   entry.alias = attempt + 1;
   entry.named = true;
 }
 
-bool AliasMap::Free(std::uint32_t index, const ShortName& name, bool own_names) const {
+bool AliasMap::Free(std::uint32_t index, unsigned attempt, bool own_names) const {
+  if (!own_names && retired_->empty()) return true;  // the usual case: nothing to look up
+  const ShortName name = CandidateOf(index, attempt);
   const std::optional<std::uint32_t> own = own_names ? FindHost(name.view()) : std::nullopt;
   return !(own && !entries_[*own].removed) && !retired_->RefusesFor(name.view(), HostOf(index));
 }
@@ -219,7 +221,7 @@ void AliasMap::NameEntries() {
     entry.legal = UpperShortName(HostOf(i), upper);
     if (entry.legal && upper.view() == HostOf(i)) {
       own_names = true;
-      if (!retired_->RefusesFor(upper.view(), HostOf(i))) Give(i, 0, upper, lost);
+      if (!retired_->RefusesFor(upper.view(), HostOf(i))) Give(i, 0, lost);
     } else {
       others.push_back(i);
     }
@@ -230,19 +232,25 @@ void AliasMap::NameEntries() {
   std::vector<std::uint64_t> first(others.size());
   for (std::size_t k = 0; k < others.size(); ++k)
     first[k] = KeyOf(CandidateOf(others[k], 0));
-  std::sort(first.begin(), first.end());
   std::vector<std::uint64_t> contested;
-  for (std::size_t k = 1; k < first.size(); ++k) {
-    if (first[k] == first[k - 1] && (contested.empty() || contested.back() != first[k])) {
-      contested.push_back(first[k]);
+  {
+    std::vector<std::uint64_t> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t k = 1; k < sorted.size(); ++k) {
+      if (sorted[k] == sorted[k - 1] && (contested.empty() || contested.back() != sorted[k])) {
+        contested.push_back(sorted[k]);
+      }
     }
   }
   std::vector<std::uint32_t> unnamed;
-  for (const std::uint32_t i : others) {
-    const ShortName name = CandidateOf(i, 0);
-    if (!std::binary_search(contested.begin(), contested.end(), KeyOf(name)) &&
-        Free(i, name, own_names)) {
-      Give(i, 0, name, lost);
+  for (std::size_t k = 0; k < others.size(); ++k) {
+    const std::uint32_t i = others[k];
+    if (std::binary_search(contested.begin(), contested.end(), first[k])) {
+      unnamed.push_back(i);
+      continue;
+    }
+    if (Free(i, 0, own_names)) {
+      Give(i, 0, lost);
     } else {
       unnamed.push_back(i);
     }
@@ -278,9 +286,11 @@ void AliasMap::NameEntries() {
     }
     count_attempt(attempt, *counts);
     std::erase_if(unnamed, [&](std::uint32_t i) {
-      const ShortName name = CandidateOf(i, attempt);
-      if (counts->Occurrences(KeyOf(name)) != 1 || !Free(i, name, own_names)) return false;
-      Give(i, attempt, name, lost);
+      if (counts->Occurrences(KeyOf(CandidateOf(i, attempt))) != 1 ||
+          !Free(i, attempt, own_names)) {
+        return false;
+      }
+      Give(i, attempt, lost);
       return true;
     });
   }

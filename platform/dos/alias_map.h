@@ -100,12 +100,11 @@ class AliasMap {
   void NameEntries();
   ShortName CandidateOf(std::uint32_t index, unsigned attempt) const;
   ShortName DosName(std::uint32_t index) const;
-  // Whether the entry may take `name`: no live host name is that name itself (none is when
-  // `own_names` is false), and it never named another entry in this run.
-  bool Free(std::uint32_t index, const ShortName& name, bool own_names) const;
-  // Gives the entry `name`, its candidate at `attempt`; the name it had, if another, goes to
-  // `lost`.
-  void Give(std::uint32_t index, unsigned attempt, const ShortName& name,
+  // Whether the entry may take its candidate at `attempt`: no live host name is that name
+  // itself (none is when `own_names` is false), and it never named another entry in this run.
+  bool Free(std::uint32_t index, unsigned attempt, bool own_names) const;
+  // Gives the entry its candidate at `attempt`; the name it had, if another, goes to `lost`.
+  void Give(std::uint32_t index, unsigned attempt,
             std::vector<std::pair<ShortName, std::uint32_t>>& lost);
   std::string_view HostOf(std::uint32_t index) const { return host(index); }
 
