@@ -8,8 +8,10 @@ namespace dos {
 HostNames::Offset HostNames::Add(std::string_view name) {
   const std::size_t needed = name.size() + 1;
   if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < needed) {
-    // A name longer than a block (no directory has one) gets a block of its own.
-    const std::size_t capacity = std::max(kBlockChars, needed);
+    // Blocks double from a small one, so that the many small directories of a deep walk stay
+    // small too; a name longer than a block (no directory has one) gets a block of its own.
+    const std::size_t doubled = blocks_.empty() ? kFirstBlockChars : 2 * blocks_.back().capacity;
+    const std::size_t capacity = std::max(std::min(doubled, kBlockChars), needed);
     blocks_.push_back(Block{std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
   }
   Block& block = blocks_.back();

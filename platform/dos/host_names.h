@@ -10,8 +10,9 @@
 namespace dos {
 
 // Host names of one directory, each NUL-terminated (as the *at calls take them), packed one
-// after the other in blocks of 64 KiB: a million names cost little more than their characters,
-// a name never moves once added, and 32 bits reach any of them (up to 4 GiB of names).
+// after the other in blocks of up to 64 KiB: a million names cost little more than their
+// characters, a name never moves once added, and 32 bits reach any of them (up to 4 GiB of
+// names).
 class HostNames {
  public:
   using Offset = std::uint32_t;
@@ -38,6 +39,7 @@ class HostNames {
  private:
   static constexpr int kOffsetBits = 16;
   static constexpr std::size_t kBlockChars = std::size_t(1) << kOffsetBits;
+  static constexpr std::size_t kFirstBlockChars = 32;
 
   struct Block {
     std::unique_ptr<char[]> chars;
