@@ -37,17 +37,23 @@ std::uint64_t KeyOf(const ShortName& name) {
 }
 
 // How often each of a few candidates occurs among the candidates streamed through: an open
-// hash table of the candidates asked about, so that the others cost a probe and no memory.
+// hash table of the candidates asked about, behind a bitmap small enough to stay in the cache,
+// so that the others cost a bit test and no memory.
 class CandidateCounts {
  public:
-  explicit CandidateCounts(std::size_t keys) : slots_(std::bit_ceil(2 * keys + 2)) {}
+  explicit CandidateCounts(std::size_t keys)
+      : slots_(std::bit_ceil(2 * keys + 2)),
+        filter_(std::bit_ceil(keys * 16 / 64 + 1)),
+        filter_shift_(64 - std::countr_zero(filter_.size() * 64)) {}
 
   void Ask(std::uint64_t key) {
     Slot& slot = Find(key);
     slot.key = key;
     slot.asked = true;
+    filter_[Bit(key) / 64] |= std::uint64_t(1) << (Bit(key) % 64);
   }
   void Count(std::uint64_t key) {
+    if (!(filter_[Bit(key) / 64] >> (Bit(key) % 64) & 1)) return;
     Slot& slot = Find(key);
     if (slot.asked) ++slot.count;
   }
@@ -60,6 +66,8 @@ class CandidateCounts {
     std::uint32_t count = 0;
     bool asked = false;
   };
+  // The high bits: the table's slot comes from the low ones.
+  std::size_t Bit(std::uint64_t key) const { return std::size_t(key >> filter_shift_); }
   Slot& Find(std::uint64_t key) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = key & mask;
@@ -69,6 +77,8 @@ class CandidateCounts {
   }
 
   std::vector<Slot> slots_;
+  std::vector<std::uint64_t> filter_;
+  int filter_shift_ = 0;
 };
 
 }  // namespace
@@ -102,9 +112,10 @@ AliasMap::AliasMap(HostNames host_names, std::shared_ptr<RetiredNames> retired)
     : names_(std::move(host_names)),
       retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {
   entries_.reserve(names_.size());
-  names_.ForEach([this](const char* host) { entries_.emplace_back(host); });
-  std::sort(entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return std::strcmp(a.host, b.host) < 0; });
+  names_.ForEach([this](HostNames::Offset host) { entries_.emplace_back(host); });
+  std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
+    return std::strcmp(names_.At(a.host), names_.At(b.host)) < 0;
+  });
   sorted_ = entries_.size();
   NameEntries();
 }
@@ -113,12 +124,12 @@ void AliasMap::Refresh(const HostNames& host_names) {
   const auto before = [](const char* a, const char* b) { return std::strcmp(a, b) < 0; };
   std::vector<const char*> listing;
   listing.reserve(host_names.size());
-  host_names.ForEach([&listing](const char* host) { listing.push_back(host); });
+  host_names.ForEach([&](HostNames::Offset host) { listing.push_back(host_names.At(host)); });
   std::sort(listing.begin(), listing.end(), before);
   bool changed = false;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    const bool gone = !std::binary_search(listing.begin(), listing.end(), entry.host, before);
+    const bool gone = !std::binary_search(listing.begin(), listing.end(), host(i), before);
     if (gone == bool(entry.removed)) continue;
     changed = true;
     if (gone) {
@@ -141,15 +152,15 @@ void AliasMap::Refresh(const HostNames& host_names) {
 }
 
 void AliasMap::Remove(std::uint32_t index) {
-  Entry& entry = entries_[index];
-  entry.removed = true;
-  retired_->Retire(entry.dos.view(), entry.host);
+  entries_[index].removed = true;
+  retired_->Retire(DosName(index).view(), host(index));
 }
 
 std::optional<EntryId> AliasMap::id(std::uint32_t index) const {
   const Entry& entry = entries_[index];
   if (!entry.has_id) return std::nullopt;
-  return EntryId{devices_[entry.device], entry.inode, mode_t(entry.type << 12)};
+  const ino_t inode = ino_t(entry.inode_high) << 32 | entry.inode_low;
+  return EntryId{devices_[entry.device], inode, mode_t(entry.type << 12)};
 }
 
 void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
@@ -159,26 +170,37 @@ void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
   const auto device = std::find(devices_.begin(), devices_.end(), id.device);
   entry.device = std::uint32_t(device - devices_.begin());
   if (device == devices_.end()) devices_.push_back(id.device);
-  entry.inode = id.inode;
+  entry.inode_low = std::uint32_t(id.inode);
+  entry.inode_high = std::uint32_t(std::uint64_t(id.inode) >> 32);
   entry.type = (id.type & S_IFMT) >> 12;
   entry.has_id = true;
 }
 
-void AliasMap::Give(std::uint32_t index, const ShortName& name,
+void AliasMap::Give(std::uint32_t index, unsigned attempt,
                     std::vector<std::pair<ShortName, std::uint32_t>>& lost) {
   Entry& entry = entries_[index];
-  if (!entry.dos.empty() && entry.dos != name) lost.emplace_back(entry.dos, index);
-  entry.dos = name;
+  if (entry.alias != 0 && entry.alias != attempt + 1) {
+    const ShortName had = DosName(index);
+    if (had != CandidateOf(index, attempt)) lost.emplace_back(had, index);
+  }
+  entry.alias = attempt + 1;
   entry.named = true;
 }
 
-bool AliasMap::Free(std::uint32_t index, const ShortName& name) const {
-  const std::optional<std::uint32_t> own = FindHost(name.view());
+bool AliasMap::Free(std::uint32_t index, unsigned attempt, bool own_names) const {
+  if (!own_names && retired_->empty()) return true;  // the usual case: nothing to look up
+  const ShortName name = CandidateOf(index, attempt);
+  const std::optional<std::uint32_t> own = own_names ? FindHost(name.view()) : std::nullopt;
   return !(own && !entries_[*own].removed) && !retired_->RefusesFor(name.view(), HostOf(index));
 }
 
 ShortName AliasMap::CandidateOf(std::uint32_t index, unsigned attempt) const {
   return Candidate(HostOf(index), entries_[index].legal, attempt);
+}
+
+ShortName AliasMap::DosName(std::uint32_t index) const {
+  const unsigned alias = entries_[index].alias;
+  return alias == 0 ? ShortName() : CandidateOf(index, alias - 1);
 }
 
 // Attempt by attempt, an entry takes its candidate when no other entry has the same one among
@@ -191,39 +213,57 @@ void AliasMap::NameEntries() {
   std::vector<std::pair<ShortName, std::uint32_t>> lost;
   // The entries whose names are candidates: all but those that are their own 8.3 name.
   std::vector<std::uint32_t> others;
+  bool own_names = false;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (entry.removed) continue;
     ShortName upper;
-    entry.legal = UpperShortName(entry.host, upper);
+    entry.legal = UpperShortName(HostOf(i), upper);
     if (entry.legal && upper.view() == HostOf(i)) {
-      if (!retired_->RefusesFor(upper.view(), entry.host)) Give(i, upper, lost);
+      own_names = true;
+      if (!retired_->RefusesFor(upper.view(), HostOf(i))) Give(i, 0, lost);
     } else {
       others.push_back(i);
     }
   }
 
-  // The first attempt: every entry's candidate against every other's, by sorting.
-  std::vector<std::uint32_t> unnamed;
+  // The first attempt: every entry's candidate against every other's, by sorting; what
+  // occurs more than once is contested.
+  std::vector<std::uint64_t> first(others.size());
+  for (std::size_t k = 0; k < others.size(); ++k)
+    first[k] = KeyOf(CandidateOf(others[k], 0));
+  std::vector<std::uint64_t> contested;
   {
-    std::vector<std::uint64_t> first(others.size());
-    for (std::size_t k = 0; k < others.size(); ++k)
-      first[k] = KeyOf(CandidateOf(others[k], 0));
-    std::sort(first.begin(), first.end());
-    for (const std::uint32_t i : others) {
-      const ShortName name = CandidateOf(i, 0);
-      const auto [low, high] = std::equal_range(first.begin(), first.end(), KeyOf(name));
-      if (high - low == 1 && Free(i, name)) {
-        Give(i, name, lost);
-      } else {
-        unnamed.push_back(i);
+    std::vector<std::uint64_t> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t k = 1; k < sorted.size(); ++k) {
+      if (sorted[k] == sorted[k - 1] && (contested.empty() || contested.back() != sorted[k])) {
+        contested.push_back(sorted[k]);
       }
+    }
+  }
+  std::vector<std::uint32_t> unnamed;
+  for (std::size_t k = 0; k < others.size(); ++k) {
+    const std::uint32_t i = others[k];
+    if (std::binary_search(contested.begin(), contested.end(), first[k])) {
+      unnamed.push_back(i);
+      continue;
+    }
+    if (Free(i, 0, own_names)) {
+      Give(i, 0, lost);
+    } else {
+      unnamed.push_back(i);
     }
   }
 
   // The later attempts concern the few entries left: their candidates of the next attempts
   // are counted as every entry's candidates stream by, one attempt at a time.
   const auto count_attempt = [&](unsigned attempt, CandidateCounts& counts) {
+    if (attempt == 0) {
+      for (const std::uint64_t key : first)
+        counts.Count(key);
+      return;
+    }
     for (const std::uint32_t i : others)
       counts.Count(KeyOf(CandidateOf(i, attempt)));
   };
@@ -246,9 +286,11 @@ void AliasMap::NameEntries() {
     }
     count_attempt(attempt, *counts);
     std::erase_if(unnamed, [&](std::uint32_t i) {
-      const ShortName name = CandidateOf(i, attempt);
-      if (counts->Occurrences(KeyOf(name)) != 1 || !Free(i, name)) return false;
-      Give(i, name, lost);
+      if (counts->Occurrences(KeyOf(CandidateOf(i, attempt))) != 1 ||
+          !Free(i, attempt, own_names)) {
+        return false;
+      }
+      Give(i, attempt, lost);
       return true;
     });
   }
@@ -256,15 +298,15 @@ void AliasMap::NameEntries() {
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     // A removed entry's name was retired when it went.
-    if (!entry.named && !entry.dos.empty()) {
-      if (!entry.removed) lost.emplace_back(entry.dos, i);
-      entry.dos = ShortName();
+    if (!entry.named && entry.alias != 0) {
+      if (!entry.removed) lost.emplace_back(DosName(i), i);
+      entry.alias = 0;
     }
     entry.named = false;
   }
   // A name the entry loses stays its own for the rest of the run.
   for (const auto& [name, i] : lost)
-    retired_->Retire(name.view(), entries_[i].host);
+    retired_->Retire(name.view(), host(i));
   by_dos_ready_ = false;
 }
 
@@ -274,20 +316,16 @@ std::optional<std::uint32_t> AliasMap::FindDos(std::string_view dos_name) const 
   if (!by_dos_ready_) {
     by_dos_.clear();
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-      if (!entries_[i].removed && !entries_[i].dos.empty()) by_dos_.push_back(i);
+      if (!entries_[i].removed && entries_[i].alias != 0) by_dos_.emplace_back(DosName(i), i);
     }
-    std::sort(by_dos_.begin(), by_dos_.end(), [this](std::uint32_t a, std::uint32_t b) {
-      return entries_[a].dos < entries_[b].dos;
-    });
+    std::sort(by_dos_.begin(), by_dos_.end());
     by_dos_ready_ = true;
   }
-  const auto it = std::lower_bound(
-      by_dos_.begin(), by_dos_.end(), wanted,
-      [this](std::uint32_t index, const ShortName& name) { return entries_[index].dos < name; });
-  if (it == by_dos_.end() || entries_[*it].dos != wanted || entries_[*it].removed) {
+  const auto it = std::lower_bound(by_dos_.begin(), by_dos_.end(), std::pair(wanted, 0u));
+  if (it == by_dos_.end() || it->first != wanted || entries_[it->second].removed) {
     return std::nullopt;
   }
-  return *it;
+  return it->second;
 }
 
 bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
@@ -299,11 +337,12 @@ bool AliasMap::IsReservedAlias(std::string_view dos_name) const {
 std::optional<std::uint32_t> AliasMap::FindHost(std::string_view host_name) const {
   const auto sorted_end = entries_.begin() + std::ptrdiff_t(sorted_);
   const auto it = std::lower_bound(entries_.begin(), sorted_end, host_name,
-                                   [](const Entry& entry, std::string_view name) {
-                                     return std::string_view(entry.host) < name;
+                                   [this](const Entry& entry, std::string_view name) {
+                                     return std::string_view(names_.At(entry.host)) < name;
                                    });
-  if (it != sorted_end && std::string_view(it->host) == host_name)
+  if (it != sorted_end && names_.At(it->host) == host_name) {
     return std::uint32_t(it - entries_.begin());
+  }
   const auto added = std::lower_bound(
       added_.begin(), added_.end(), host_name,
       [this](std::uint32_t index, std::string_view name) { return HostOf(index) < name; });
@@ -315,7 +354,7 @@ std::vector<std::uint32_t> AliasMap::LiveInHostOrder() const {
   std::vector<std::uint32_t> live;
   live.reserve(entries_.size());
   const auto take = [&](std::uint32_t index) {
-    if (!entries_[index].removed && !entries_[index].dos.empty()) live.push_back(index);
+    if (!entries_[index].removed && entries_[index].alias != 0) live.push_back(index);
   };
   // The sorted entries and the ones added later, merged.
   std::size_t added = 0;

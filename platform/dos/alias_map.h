@@ -45,8 +45,9 @@ class RetiredNames {
 // When that name is contested (another host name of the directory would be shown alike, or
 // it once named another entry in this run), the entry takes its next alias, with another salt;
 // the rule (below) gives no name to any entry whose candidates are all contested.
-// Entries keep their index for the map's life; one costs 32 bytes and its host name's
-// characters, so that a directory of a million entries stays small.
+// Entries keep their index for the map's life; one costs 16 bytes and its host name's
+// characters (an 8.3 name is kept as the attempt that gave it), so that a directory of a
+// million entries stays small.
 class AliasMap {
  public:
   // A map of the listing; `retired` is the directory's record for this run (a new one when
@@ -68,9 +69,9 @@ class AliasMap {
   std::vector<std::uint32_t> LiveInHostOrder() const;
 
   // The entry's host name, NUL-terminated.
-  const char* host(std::uint32_t index) const { return entries_[index].host; }
+  const char* host(std::uint32_t index) const { return names_.At(entries_[index].host); }
   // Its 8.3 name; empty when it has none.
-  std::string_view dos(std::uint32_t index) const { return entries_[index].dos.view(); }
+  std::string dos(std::uint32_t index) const { return std::string(DosName(index).view()); }
   // Whether it has gone from the directory.
   bool removed(std::uint32_t index) const { return entries_[index].removed; }
   // Its identity as last seen by a search or a lookup.
@@ -81,36 +82,39 @@ class AliasMap {
 
  private:
   struct Entry {
-    explicit Entry(const char* host_name) : host(host_name) {}
+    explicit Entry(HostNames::Offset host_name) : host(host_name) {}
 
-    const char* host;               // in names_
-    ino_t inode = 0;                // of the identity
-    ShortName dos;                  // empty when the entry has no 8.3 name
-    std::uint32_t device : 24 = 0;  // of the identity, an index in devices_
+    HostNames::Offset host;
+    std::uint32_t inode_low = 0;  // of the identity
+    std::uint32_t inode_high = 0;
+    std::uint32_t device : 20 = 0;  // of the identity, an index in devices_
     std::uint32_t type : 4 = 0;     // of the identity, the S_IFMT bits shifted down
+    std::uint32_t alias : 4 = 0;    // the attempt that gave the 8.3 name, plus one; 0 for none
     std::uint32_t removed : 1 = 0;  // gone from the directory
     std::uint32_t has_id : 1 = 0;   // the identity was seen
     std::uint32_t legal : 1 = 0;    // the host name upper-cased is a legal 8.3 name
     std::uint32_t named : 1 = 0;    // given its name by the naming under way
   };
+  static_assert(sizeof(Entry) == 16);
 
   void NameEntries();
   ShortName CandidateOf(std::uint32_t index, unsigned attempt) const;
-  // Whether the entry may take `name`: no live host name is that name itself, and it never
-  // named another entry in this run.
-  bool Free(std::uint32_t index, const ShortName& name) const;
-  // Gives the entry `name`; the name it had, if another, goes to `lost`.
-  void Give(std::uint32_t index, const ShortName& name,
+  ShortName DosName(std::uint32_t index) const;
+  // Whether the entry may take its candidate at `attempt`: no live host name is that name
+  // itself (none is when `own_names` is false), and it never named another entry in this run.
+  bool Free(std::uint32_t index, unsigned attempt, bool own_names) const;
+  // Gives the entry its candidate at `attempt`; the name it had, if another, goes to `lost`.
+  void Give(std::uint32_t index, unsigned attempt,
             std::vector<std::pair<ShortName, std::uint32_t>>& lost);
-  std::string_view HostOf(std::uint32_t index) const { return entries_[index].host; }
+  std::string_view HostOf(std::uint32_t index) const { return host(index); }
 
   HostNames names_;
   std::vector<Entry> entries_;
   std::size_t sorted_ = 0;            // the first entries, in byte order of their host names
   std::vector<std::uint32_t> added_;  // the others, sorted by host name
   std::vector<dev_t> devices_;        // the devices the entries' identities lie on
-  // Indices of named live entries sorted by 8.3 name, made at the first look after a naming.
-  mutable std::vector<std::uint32_t> by_dos_;
+  // The named live entries by 8.3 name, made at the first look after a naming.
+  mutable std::vector<std::pair<ShortName, std::uint32_t>> by_dos_;
   mutable bool by_dos_ready_ = false;
   std::shared_ptr<RetiredNames> retired_;
 };

@@ -108,7 +108,7 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_syste
     ++walk.kept;  // back down the chain itself
     return Error::None;
   }
-  walk.added.push_back(Frame{std::string(parent.Names()->dos(index)), std::move(child)});
+  walk.added.push_back(Frame{parent.Names()->dos(index), std::move(child)});
   if (walk.added.size() > kOpenLevels)
     walk.added[walk.added.size() - 1 - kOpenLevels].directory->Close();
   return Error::None;

@@ -94,17 +94,18 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
   return true;
 }
 
-bool Search::WorthLooking(std::size_t at) const {
+std::string Search::NameWorthLooking(std::size_t at) const {
   const AliasMap& names = *directory_->Names();
   const std::uint32_t index = entries_[at];
-  return !names.removed(index) && !names.dos(index).empty() &&
-         MatchesMask(mask_, EntryTemplate(names.dos(index))) && MayBeWanted(names.host(index));
+  if (names.removed(index) || !MayBeWanted(names.host(index))) return {};
+  std::string dos = names.dos(index);
+  return !dos.empty() && MatchesMask(mask_, EntryTemplate(dos)) ? dos : std::string();
 }
 
 void Search::QueueLooks() {
   if (!look_ahead_->Low() || queued_ == entries_.size()) return;
   for (; queued_ < entries_.size() && !look_ahead_->Full(); ++queued_) {
-    if (WorthLooking(queued_))
+    if (!NameWorthLooking(queued_).empty())
       look_ahead_->Queue(queued_, directory_->Names()->host(entries_[queued_]));
   }
   look_ahead_->Serve(descriptor());
@@ -123,7 +124,8 @@ std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
 }
 
 bool Search::FillEntry(std::size_t at, FindRecord& record) {
-  if (!WorthLooking(at)) return false;
+  std::string dos = NameWorthLooking(at);
+  if (dos.empty()) return false;
   AliasMap& names = *directory_->Names();
   const std::uint32_t index = entries_[at];
   const std::optional<EntryLook> look = Look(at, names.host(index));
@@ -135,7 +137,7 @@ bool Search::FillEntry(std::size_t at, FindRecord& record) {
   record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
-  record.name = names.dos(index);
+  record.name = std::move(dos);
   last_ = index;
   last_attributes_ = look->attributes;
   return true;

@@ -52,8 +52,9 @@ class Search {
   // "." or ".." of a subdirectory, both with the directory's own status.
   bool FillDots(std::string_view name, FindRecord& record) const;
   bool FillEntry(std::size_t at, FindRecord& record);
-  // Whether the entry at `at` is one the search looks at.
-  bool WorthLooking(std::size_t at) const;
+  // The 8.3 name of the entry at `at` when the search looks at it (live, named, matching the
+  // mask); empty when it does not.
+  std::string NameWorthLooking(std::size_t at) const;
   // Queues the next entries worth looking at, when the look-ahead runs low.
   void QueueLooks();
   // The look at the entry at `at`: the look-ahead's, or taken now.

@@ -11,9 +11,17 @@ constexpr std::size_t kExtensionChars = 3;
 constexpr std::size_t kPrefixChars = 2;
 constexpr std::size_t kHashChars = 5;  // 36^5: sixty million aliases per prefix and extension
 
-bool IsNameChar(char c) {
+// Per byte value, whether DOS takes it in a name: a table, as aliases are made by the million.
+constexpr std::array<bool, 256> kNameChars = [] {
   constexpr std::string_view kRefused = "\"*+,./:;<=>?[\\]|";
-  return c > ' ' && c < 0x7f && kRefused.find(c) == std::string_view::npos;
+  std::array<bool, 256> table{};
+  for (int c = '!'; c < 0x7f; ++c)
+    table[c] = kRefused.find(char(c)) == std::string_view::npos;
+  return table;
+}();
+
+bool IsNameChar(char c) {
+  return kNameChars[static_cast<unsigned char>(c)];
 }
 
 bool AllNameChars(std::string_view part) {
@@ -81,9 +89,9 @@ std::uint64_t StableHash(std::string_view text, std::uint64_t seed) {
 ShortName HashAliasName(std::string_view host_name, unsigned salt) {
   static_assert(kPrefixChars + 1 + kHashChars <= kBaseChars);
   constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const std::size_t start = host_name.find_first_not_of(". ");
-  const std::string_view name =
-      start == std::string_view::npos ? std::string_view() : host_name.substr(start);
+  std::string_view name = host_name;
+  while (!name.empty() && (name.front() == '.' || name.front() == ' '))
+    name.remove_prefix(1);
   const std::size_t dot = name.rfind('.');
 
   ShortName alias;
