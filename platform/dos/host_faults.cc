@@ -17,6 +17,10 @@ void SetFaultHook(FaultHook hook) {
   Hook() = std::move(hook);
 }
 
+bool HasFaultHook() {
+  return bool(Hook());
+}
+
 int InjectedFault(HostCall call, std::string_view name) {
   if (!Hook()) return 0;
   const int error = Hook()(call, name);

@@ -14,6 +14,7 @@ enum class HostCall { Open, List, Stat, Unlink, Write, Flush, Close };
 // in the programs.
 using FaultHook = std::function<int(HostCall call, std::string_view name)>;
 void SetFaultHook(FaultHook hook);
+bool HasFaultHook();
 
 // The errno value the hook gives the call, 0 when there is no hook or it lets the call go on;
 // errno is set to it.

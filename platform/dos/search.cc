@@ -13,6 +13,12 @@
 #include "platform/dos/packed_time.h"
 
 namespace dos {
+namespace {
+
+// How many entries a listing holds before it is worth looking ahead at them.
+constexpr std::size_t kLookAheadFrom = 64;
+
+}  // namespace
 
 Error Search::Start(std::shared_ptr<Directory> directory, bool own_descriptor,
                     std::string_view mask, std::uint8_t attributes, SearchFor wanted,
@@ -44,7 +50,12 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
       attributes_(attributes),
       subdirectories_(std::move(subdirectories)),
       dots_(directory_->is_drive_root() ? 0 : 2),
-      entries_(directory_->Names()->LiveInHostOrder()) {}
+      entries_(directory_->Names()->LiveInHostOrder()) {
+  // A thread looks ahead at large listings, but for tests that watch each host call.
+  if (!subdirectories_ && entries_.size() >= kLookAheadFrom && !HasFaultHook()) {
+    look_ahead_ = LookAhead::Start();
+  }
+}
 
 Error Search::Next(FindRecord& record) {
   // Its directory closed (the walk went far below it): not an end of the listing.
@@ -52,8 +63,8 @@ Error Search::Next(FindRecord& record) {
   last_.reset();
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
-    const bool found = at < dots_ ? FillDots(at == 0 ? "." : "..", record)
-                                  : FillEntry(entries_[at - dots_], record);
+    const bool found =
+        at < dots_ ? FillDots(at == 0 ? "." : "..", record) : FillEntry(at - dots_, record);
     if (found) return Error::None;
   }
   return Error::NoMoreFiles;
@@ -83,26 +94,51 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
   return true;
 }
 
-bool Search::FillEntry(std::uint32_t index, FindRecord& record) {
-  AliasMap& names = *directory_->Names();
-  const char* host = names.host(index);
-  std::string dos = names.dos(index);
-  struct stat status {};
-  if (names.removed(index) || dos.empty() || !MatchesMask(mask_, EntryTemplate(dos)) ||
-      !MayBeWanted(host) || InjectedFault(HostCall::Stat, host) != 0 ||
-      fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    return false;
+bool Search::WorthLooking(std::size_t at) const {
+  const AliasMap& names = *directory_->Names();
+  const std::uint32_t index = entries_[at];
+  if (names.removed(index)) return false;
+  const std::string dos = names.dos(index);
+  return !dos.empty() && MatchesMask(mask_, EntryTemplate(dos)) && MayBeWanted(names.host(index));
+}
+
+void Search::QueueLooks() {
+  if (!look_ahead_->Low() || queued_ == entries_.size()) return;
+  for (; queued_ < entries_.size() && !look_ahead_->Full(); ++queued_) {
+    if (WorthLooking(queued_))
+      look_ahead_->Queue(queued_, directory_->Names()->host(entries_[queued_]));
   }
+  look_ahead_->Serve(descriptor());
+}
+
+std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
+  if (look_ahead_) {
+    QueueLooks();
+    // Entries queued but no longer worth looking at (gone since, say) are passed over.
+    for (auto key = look_ahead_->NextKey(); key && *key < at; key = look_ahead_->NextKey())
+      look_ahead_->Drop();
+    if (look_ahead_->NextKey() == at) return look_ahead_->Take(descriptor());
+  }
+  if (InjectedFault(HostCall::Stat, host) != 0) return std::nullopt;
+  return LookAt(descriptor(), host);
+}
+
+bool Search::FillEntry(std::size_t at, FindRecord& record) {
+  if (!WorthLooking(at)) return false;
+  AliasMap& names = *directory_->Names();
+  const std::uint32_t index = entries_[at];
+  const std::optional<EntryLook> look = Look(at, names.host(index));
+  if (!look || look->error != 0) return false;
+  const struct stat& status = look->status;
   // What a later delete, open or descent by this name must find again.
   names.set_id(index, IdOf(status));
-  const std::uint8_t attributes = ReadAttributes(descriptor(), host, status);
-  if (!Wanted(attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
-  record.attrib = attributes;
+  if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
+  record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
-  record.name = std::move(dos);
+  record.name = names.dos(index);
   last_ = index;
-  last_attributes_ = attributes;
+  last_attributes_ = look->attributes;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/dos/directory.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/find_record.h"
+#include "platform/dos/look_ahead.h"
 #include "platform/dos/wildcard.h"
 
 namespace dos {
@@ -50,7 +51,13 @@ class Search {
   bool Wanted(std::uint8_t entry_attributes) const;
   // "." or ".." of a subdirectory, both with the directory's own status.
   bool FillDots(std::string_view name, FindRecord& record) const;
-  bool FillEntry(std::uint32_t index, FindRecord& record);
+  bool FillEntry(std::size_t at, FindRecord& record);
+  // Whether the entry at `at` is one the search looks at.
+  bool WorthLooking(std::size_t at) const;
+  // Queues the next entries worth looking at, when the look-ahead runs low.
+  void QueueLooks();
+  // The look at the entry at `at`: the look-ahead's, or taken now.
+  std::optional<EntryLook> Look(std::size_t at, const char* host);
 
   std::shared_ptr<Directory> directory_;
   UniqueFd own_;
@@ -61,6 +68,9 @@ class Search {
   std::size_t dots_ = 0;  // 2 below a drive root, where "." and ".." come first
   std::vector<std::uint32_t> entries_;
   std::size_t position_ = 0;
+  // Large listings are looked at ahead: up to where it has queued.
+  std::unique_ptr<LookAhead> look_ahead_;
+  std::size_t queued_ = 0;
   std::optional<std::uint32_t> last_;  // the entry the last Next() returned, unless a dot
   std::uint8_t last_attributes_ = 0;
 };
