@@ -114,19 +114,25 @@ TEST(AliasMapTest, LookupIsCaseInsensitiveAndOnlyThroughTheMap) {
   EXPECT_EQ(Reaches(names, "longfilename.txt"), "<none>");  // host names are not DOS names
 }
 
-// Many names of one stem and extension: each still gets a name of its own, with no limit on
-// how many.
+// Many names of one stem and extension, or many case twins (every first name contested by a
+// twin): each still gets a name of its own, with no limit on how many.
 TEST(AliasMapTest, EveryNameOfAWideDirectoryGetsAnAliasOfItsOwn) {
-  std::vector<std::string> hosts;
+  std::vector<std::string> one_stem, twins;
   for (int i = 0; i < 200000; ++i)
-    hosts.push_back("document" + std::to_string(i) + ".txt");
-  const AliasMap names(Listing(hosts));
-  std::set<std::string> seen;
-  for (const std::string& host : hosts)
-    seen.insert(DosName(names, host));
-  EXPECT_EQ(seen.size(), hosts.size());
-  EXPECT_FALSE(seen.contains("<none>"));
-  EXPECT_FALSE(seen.contains(""));
+    one_stem.push_back("document" + std::to_string(i) + ".txt");
+  for (int i = 0; i < 50000; ++i) {
+    twins.push_back("f" + std::to_string(i) + ".txt");
+    twins.push_back("F" + std::to_string(i) + ".txt");
+  }
+  for (const std::vector<std::string>& hosts : {one_stem, twins}) {
+    const AliasMap names(Listing(hosts));
+    std::set<std::string> seen;
+    for (const std::string& host : hosts)
+      seen.insert(DosName(names, host));
+    EXPECT_EQ(seen.size(), hosts.size()) << hosts.front();
+    EXPECT_FALSE(seen.contains("<none>"));
+    EXPECT_FALSE(seen.contains(""));
+  }
 }
 
 // The rule that keeps names from moving: between any two listings, an 8.3 name that reaches
