@@ -81,7 +81,7 @@ struct LookAhead::Ring {
   std::atomic<std::size_t> head{0};  // the oldest slot not taken: the caller's
   std::atomic<std::size_t> tail{0};  // the next slot to queue in: the caller's
   // The thread's own, changed only while it does not look through this ring.
-  UniqueFd directory;            // a duplicate, while the ring is served
+  UniqueFd directory;            // its own, while the ring is served
   bool close_when_done = false;  // no longer served: closed once the thread lets go
   std::size_t served_up_to = 0;
 };

@@ -137,7 +137,7 @@ bool Search::FillEntry(std::size_t at, FindRecord& record) {
   record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
-  record.name = names.dos(index);
+  record.name = std::move(dos);
   last_ = index;
   last_attributes_ = look->attributes;
   return true;
