@@ -28,6 +28,19 @@ def window_named(title):
     return found[-1] if found else None
 
 
+def start_with_window(argv, title, **popen_args):
+    """`argv` started, and its newest window titled `title`. A program that ends before its
+    window shows (now and then Qt cannot reach the display xvfb-run has just made ready, which
+    other clients reach) is started again, four times at most."""
+    for _ in range(5):
+        program = subprocess.Popen(argv, **popen_args)
+        shown = wait_for("the window " + repr(title),
+                         lambda: window_named(title) or program.poll() is not None)
+        if shown is not True:
+            return program, shown
+    fail("%s ended five times before its window showed" % argv[0])
+
+
 def application(pid):
     """The accessible application of process `pid`, or None while it is not on the bus."""
     import pyatspi

@@ -16,7 +16,8 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop_session import application, fail, nodes, wait_for, window_named  # noqa: E402
+from desktop_session import (application, fail, nodes, start_with_window, wait_for,  # noqa: E402
+                             window_named)
 
 PANEL_UNITS = (283, 231)
 ABOUT_BUTTON_UNITS = (71, 14)
@@ -77,9 +78,9 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        KRAX_DRIVES="C=" + drive, KRAX_WINDIR=os.path.join(drive, "WIN"))
     environment.pop("QT_QPA_PLATFORM", None)
-    program = subprocess.Popen([kraxwin], cwd=os.path.join(drive, "WORK"), env=environment)
+    program, window = start_with_window([kraxwin], "KRAX Windows",
+                                        cwd=os.path.join(drive, "WORK"), env=environment)
     try:
-        window = wait_for("the main window", lambda: window_named("KRAX Windows"))
         app = wait_for("kraxwin on the accessibility bus", lambda: application(program.pid))
 
         found = {}

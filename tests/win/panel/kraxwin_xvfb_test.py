@@ -11,7 +11,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from desktop_session import application, nodes, wait_for, window_named  # noqa: E402
+from desktop_session import (application, nodes, start_with_window, wait_for,  # noqa: E402
+                             window_named)
 
 
 def xdotool(*args):
@@ -40,9 +41,9 @@ def main():
             file.write(content)
     os.environ.update(KRAX_DRIVES=f"C={drive}", KRAX_WINDIR=os.path.join(work, "WINDOWS"))
     launcher = start_accessibility_bus()
-    kraxwin = subprocess.Popen([program], cwd=os.path.join(drive, "WORK"))
+    kraxwin, main_window = start_with_window([program], "KRAX Windows",
+                                             cwd=os.path.join(drive, "WORK"))
     try:
-        main_window = wait_for("the main window", lambda: window_named("KRAX Windows"))
         xdotool("windowfocus", "--sync", main_window)
         # The focus starts in the selection edit line, the panel's first tab stop.
         xdotool("type", "--delay", "20", "C:\\WORK\\*.BAK,")
