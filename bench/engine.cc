@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "kraxwin/engine/deletion_run.h"
 #include "platform/dos/file_system.h"
 #include "tests/support/scripted_host.h"
-#include "win/engine/deletion_run.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 || (std::strcmp(argv[1], "list") != 0 && std::strcmp(argv[1], "delete") != 0)) {

@@ -13,15 +13,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "kraxwin/panel/control_ids.h"
+#include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/dialogs.h"
+#include "kraxwin/resources/module.h"
+#include "kraxwin/shell/shell_state.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
-#include "win/panel/control_ids.h"
-#include "win/panel/usercode.h"
-#include "win/resources/dialogs.h"
-#include "win/resources/module.h"
-#include "win/shell/shell_state.h"
 
 namespace {
 

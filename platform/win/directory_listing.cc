@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/dos/drive_directory.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
@@ -26,17 +27,9 @@ std::pair<std::string, std::string> SplitPattern(std::string_view pattern) {
   return {directory, name.empty() ? "*.*" : name};
 }
 
+// An empty directory part stays where the listing is.
 bool Enter(dos::FileSystem& file_system, const std::string& directory) {
-  const bool has_drive = directory.size() >= 2 && directory[1] == ':';
-  const int drive = has_drive ? std::toupper(static_cast<unsigned char>(directory[0])) - 'A'
-                              : file_system.CurrentDrive();
-  if (!file_system.DriveExists(drive)) return false;
-  const bool drive_only = has_drive && directory.size() == 2;
-  if (!directory.empty() && !drive_only && dos::Failed(file_system.ChangeDirectory(directory))) {
-    return false;
-  }
-  file_system.SelectDrive(drive);
-  return true;
+  return directory.empty() || !dos::Failed(dos::ChangeDriveAndDirectory(file_system, directory));
 }
 
 std::vector<std::string> Entries(dos::FileSystem& file_system, const std::string& name,

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/engine/engine_host.h"
+#include "kraxwin/engine/engine_host.h"
 
 namespace test {
 

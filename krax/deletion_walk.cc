@@ -1,0 +1,324 @@
+#include "krax/deletion_walk.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "krax/console_output.h"
+#include "krax/keys.h"
+#include "krax/questions.h"
+#include "krax/text.h"
+#include "platform/deletion/date_bounds.h"
+#include "platform/deletion/path_line.h"
+#include "platform/deletion/special_attributes.h"
+#include "platform/deletion/zero_fill.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/find_record.h"
+
+namespace krax {
+
+namespace {
+
+constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+constexpr int kLabelChars = 14;  // every result label has this length
+
+// The current directory as DOS reports it, kept up to date as the walk goes down and up, so
+// that a deep tree never costs a rebuilding of the path from its root.
+class WalkPath {
+ public:
+  explicit WalkPath(std::string directory) : path_(std::move(directory)) {}
+
+  const std::string& directory() const { return path_; }
+  // The path line of an entry of the current directory.
+  std::string Of(std::string_view name) const { return deletion::PathLine(path_, name); }
+  void Down(std::string_view name) {
+    ends_.push_back(path_.size());
+    if (path_.empty() || path_.back() != '\\') path_ += '\\';
+    path_.append(name);
+  }
+  void Up() {
+    path_.resize(ends_.back());
+    ends_.pop_back();
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::size_t> ends_;
+};
+
+bool IsDotEntry(const std::string& name) {
+  return name == "." || name == "..";
+}
+
+void GoToColumnOne(Krax& krax) {
+  krax.screen.GotoXY(1, krax.screen.WhereY());
+}
+
+bool WithinDateLimits(const RunState& state, std::int32_t stamp) {
+  return deletion::WithinDateBounds(state.OlderLimit, state.NewerLimit, stamp);
+}
+
+bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
+  return state.SpecialFiles || (attributes & kSpecialBits) == 0;
+}
+
+void ReportNotDeleted(Krax& krax) {
+  if (krax.state.Verbose) SayLine(krax, Pick(krax.state, " - NOT deleted", " - NON détruit"));
+  krax.state.WarningFlag = true;
+}
+
+void CountDeleted(Krax& krax, std::int64_t& count, std::uint64_t size) {
+  ++count;
+  krax.state.ByteTotal += static_cast<std::int64_t>(size);
+}
+
+// One directory of the walk: its search, and what it waits for while a subdirectory is walked.
+struct Level {
+  Level(std::string walked_mask, std::size_t levels_down)
+      : mask(std::move(walked_mask)), depth(levels_down) {}
+
+  std::string mask;
+  std::size_t depth = 0;  // below the drive root: where the way back up must arrive
+  bool started = false;
+  bool searching_subdirectories = false;  // the second phase: the mask in the other ones
+  bool removing = false;  // the subdirectory being walked is the record's, to be removed after
+  dos::FindRecord record;
+};
+
+// The walk of one mask from the current directory down, one level at a time on a stack of its
+// own. Each handler returns false when the user stopped the run.
+class Walk {
+ public:
+  Walk(Krax& krax, std::string_view mask) : krax_(krax), path_(krax.fs.CurrentDirectory()) {
+    levels_.emplace_back(std::string(mask), krax.fs.CurrentDepth());
+  }
+
+  RunEnd Run();
+
+ private:
+  enum class Line { Stopped, Listed, Started };
+  enum class Choice { Stop, Skip, Enter };
+
+  bool SearchesSubdirectories(const Level& level) const {
+    const RunState& state = krax_.state;
+    return !level.searching_subdirectories && state.Recursive && !state.FirstLevelOnly &&
+           level.mask != "*.*";
+  }
+  bool Step(Level& level);
+  bool HandleFile(const dos::FindRecord& entry);
+  Choice HandleDirectory(const dos::FindRecord& entry);
+  bool RemoveEmptiedDirectory(const dos::FindRecord& entry);
+  Line StartResultLine(std::string_view name, std::string_view size);
+  bool Descend(const std::string& name, std::string mask);
+  bool EndLevel();
+  bool ReportCannotChange(const std::string& path);
+
+  Krax& krax_;
+  WalkPath path_;
+  std::vector<Level> levels_;
+};
+
+RunEnd Walk::Run() {
+  while (!levels_.empty()) {
+    if (!Step(levels_.back())) return RunEnd::Stopped;
+  }
+  // A stop asked during the last entry (a long zero fill) is not forgotten.
+  return EscWaiting(krax_.keyboard) ? RunEnd::Stopped : RunEnd::Finished;
+}
+
+// Takes the next entry of the level and handles it; at the end of its search goes on with the
+// second phase or back up.
+bool Walk::Step(Level& level) {
+  const char* mask = level.searching_subdirectories ? "*.*" : level.mask.c_str();
+  const std::uint8_t attributes =
+      level.searching_subdirectories ? dos::attr::Directory : dos::attr::AllEntries;
+  const dos::SearchFor kind =
+      level.searching_subdirectories ? dos::SearchFor::Subdirectories : dos::SearchFor::Entries;
+  const dos::Error found = level.started ? krax_.fs.FindNext(level.record)
+                                         : krax_.fs.FindFirst(mask, attributes, level.record, kind);
+  level.started = true;
+  if (found == dos::Error::NoMoreFiles && SearchesSubdirectories(level)) {
+    level.searching_subdirectories = true;
+    level.started = false;
+    return true;
+  }
+  if (dos::Failed(found)) {
+    // A directory that was entered but cannot be read is not an empty one.
+    if (found != dos::Error::NoMoreFiles) {
+      krax_.state.WarningFlag = true;
+      if (!ReportCannotChange(path_.directory())) return false;
+    }
+    return EndLevel();
+  }
+
+  const dos::FindRecord& entry = level.record;
+  const bool directory = (entry.attrib & dos::attr::Directory) != 0;
+  if (level.searching_subdirectories) {
+    return !directory || IsDotEntry(entry.name) || Descend(entry.name, level.mask);
+  }
+  if (EscWaiting(krax_.keyboard)) return false;
+  if (!directory) return HandleFile(entry);
+  if (IsDotEntry(entry.name)) return true;
+  switch (HandleDirectory(entry)) {
+    case Choice::Stop:
+      return false;
+    case Choice::Skip:
+      return true;
+    case Choice::Enter:
+      level.removing = true;
+      return Descend(entry.name, "*.*");
+  }
+  return true;
+}
+
+// Counts the result line toward the pause and writes it: whole when the entry is only listed,
+// or without its ending under Verbose, for the result label to follow.
+Walk::Line Walk::StartResultLine(std::string_view name, std::string_view size) {
+  if (!PageTick(krax_)) return Line::Stopped;
+  if (krax_.state.ListOnly) {
+    SayLine(krax_, path_.Of(name).append(size));
+    return Line::Listed;
+  }
+  if (krax_.state.Verbose) Say(krax_, path_.Of(name).append(size));
+  return Line::Started;
+}
+
+bool Walk::HandleFile(const dos::FindRecord& entry) {
+  RunState& state = krax_.state;
+  bool selected = WithinDateLimits(state, entry.stamp) && TakesAttributes(state, entry.attrib);
+  bool zero_fill = state.ZeroFill;
+  GoToColumnOne(krax_);
+  const bool asked = selected && state.ConfirmEach && !state.ListOnly;
+  if (asked) {
+    const std::optional<char> answer = Ask(
+        krax_,
+        path_.Of(entry.name).append(Pick(state, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")),
+        Question::File);
+    if (!answer) return false;
+    selected = *answer != 'N';
+    zero_fill = zero_fill || *answer == 'Z';
+  }
+  if (!selected) return true;
+
+  const Line line = StartResultLine(entry.name, " - " + std::to_string(entry.size));
+  if (line == Line::Stopped) return false;
+  if (line == Line::Listed) {
+    CountDeleted(krax_, state.FileCount, entry.size);
+    return true;
+  }
+  // The erase decides; the result of clearing the attributes is not looked at.
+  deletion::ClearSpecialAttributes(krax_.fs, entry);
+  deletion::ZeroFillResult zero_result = deletion::ZeroFillResult::Zeroed;
+  if (zero_fill) {
+    if (state.Verbose) {
+      Say(krax_, Pick(state, " - Zeroing    ", " - Mise à zéro"));
+      MoveCursorBack(krax_, kLabelChars);
+    }
+    zero_result = deletion::ZeroFile(krax_.fs, entry.name);
+  }
+  // After a question, a pause or a change made to the file, its name must still lead to the
+  // file the search found; otherwise nothing came between the search's look and the erase.
+  const bool recheck = asked || state.Paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
+  const bool erased = !dos::Failed(krax_.fs.DeleteFound(entry, recheck));
+  if (!erased || zero_result != deletion::ZeroFillResult::Zeroed) {
+    ReportNotDeleted(krax_);
+    return true;
+  }
+  CountDeleted(krax_, state.FileCount, entry.size);
+  if (state.Verbose) {
+    SayLine(krax_, zero_fill ? Pick(state, " - Erased     ", " - Effacé     ")
+                             : Pick(state, " - Deleted    ", " - Détruit    "));
+  }
+  return true;
+}
+
+bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
+  RunState& state = krax_.state;
+  EndLineIfNeeded(krax_);
+  GoToColumnOne(krax_);
+  const Line line = StartResultLine(entry.name, "");
+  if (line == Line::Stopped) return false;
+  if (line == Line::Listed) {
+    CountDeleted(krax_, state.DirectoryCount, entry.size);
+    return true;
+  }
+  deletion::ClearSpecialAttributes(krax_.fs, entry);
+  if (dos::Failed(krax_.fs.RemoveDirectory(entry.name))) {
+    ReportNotDeleted(krax_);
+    return true;
+  }
+  CountDeleted(krax_, state.DirectoryCount, entry.size);
+  if (state.Verbose) SayLine(krax_, Pick(state, " - Deleted    ", " - Détruit    "));
+  return true;
+}
+
+Walk::Choice Walk::HandleDirectory(const dos::FindRecord& entry) {
+  RunState& state = krax_.state;
+  if (!state.Recursive) {
+    EndLineIfNeeded(krax_);
+    GoToColumnOne(krax_);
+    SayLine(krax_, path_.Of(entry.name)
+                       .append(Pick(state, " - Directory : NOT deleted.",
+                                    " - Répertoire : NON détruit.")));
+    return Choice::Skip;
+  }
+  bool selected = TakesAttributes(state, entry.attrib);
+  if (selected && (state.ConfirmEach || state.ConfirmDirectories) && !state.ListOnly) {
+    EndLineIfNeeded(krax_);
+    GoToColumnOne(krax_);
+    const std::optional<char> answer = Ask(
+        krax_,
+        path_.Of(entry.name)
+            .append(Pick(state, " - Delete directory (Y/N) ? ", " - Effacer répertoire (O/N) ? ")),
+        Question::Directory);
+    if (!answer) return Choice::Stop;
+    selected = *answer != 'N';
+  }
+  return selected ? Choice::Enter : Choice::Skip;
+}
+
+bool Walk::ReportCannotChange(const std::string& path) {
+  if (!PageTick(krax_)) return false;
+  SayLine(krax_, Concat({path, Pick(krax_.state, " - Cannot change to this directory",
+                                    " - Répertoire inaccessible")}));
+  return true;
+}
+
+// Enters a subdirectory of the current level to walk it with the mask. When it cannot be
+// entered, the rest of the current level is skipped.
+bool Walk::Descend(const std::string& name, std::string mask) {
+  if (dos::Failed(krax_.fs.EnterSubdirectory(name))) {
+    levels_.back().removing = false;
+    return ReportCannotChange(path_.Of(name)) && EndLevel();
+  }
+  path_.Down(name);
+  levels_.emplace_back(std::move(mask), krax_.fs.CurrentDepth());
+  return true;
+}
+
+// The level is done: back up to the one it was entered from, which then removes the emptied
+// directory if that is what it entered. If the way back does not lead there (the tree was
+// moved meanwhile), the walk must not go on deleting wherever it is: that level ends too.
+bool Walk::EndLevel() {
+  for (;;) {
+    levels_.pop_back();
+    if (levels_.empty()) return true;
+    path_.Up();
+    Level& parent = levels_.back();
+    const bool removing = std::exchange(parent.removing, false);
+    if (!dos::Failed(krax_.fs.ChangeDirectory("..")) && krax_.fs.CurrentDepth() == parent.depth) {
+      return !removing || krax_.state.KeepDirectories || RemoveEmptiedDirectory(parent.record);
+    }
+    if (!ReportCannotChange(path_.directory())) return false;
+  }
+}
+
+}  // namespace
+
+RunEnd ScanDirectory(Krax& krax, std::string_view mask) {
+  return Walk(krax, mask).Run();
+}
+
+}  // namespace krax

@@ -1,0 +1,11 @@
+#include "krax/directories.h"
+
+#include "platform/dos/drive_directory.h"
+
+namespace krax {
+
+bool RestoreStartDirectory(Krax& krax) {
+  return dos::ReturnToDirectory(krax.fs, krax.state.StartDirectory);
+}
+
+}  // namespace krax

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "krax/run_state.h"
+
+namespace krax {
+
+// The flag that an option letter flips (R, C, D, V, K, Z, S, X, P, L or 1), or null.
+bool* OptionFlag(RunState& state, char letter);
+
+}  // namespace krax

@@ -1,0 +1,136 @@
+#include "krax/specifications.h"
+
+#include <string>
+
+#include "krax/console_output.h"
+#include "krax/deletion_walk.h"
+#include "krax/directories.h"
+#include "krax/file_spec.h"
+#include "krax/keys.h"
+#include "krax/text.h"
+#include "platform/dos/drive_directory.h"
+
+namespace krax {
+
+namespace {
+
+bool AppliesAcrossDrives(const RunState& state, std::string_view specification) {
+  return state.AcrossDrives && !specification.empty() && specification[0] == '\\' &&
+         !(specification.size() > 1 && specification[1] == ':');
+}
+
+// Drives that cannot be entered do not count as present and are passed over silently.
+RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_drive) {
+  for (char letter = first_drive; letter <= 'Z'; ++letter) {
+    const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
+    const std::string directory = WithoutTrailingBackslash(spec.directory);
+    if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) continue;
+    if (ScanDirectory(krax, spec.Mask()) == RunEnd::Stopped) return RunEnd::Stopped;
+  }
+  return RunEnd::Finished;
+}
+
+RunEnd WalkOnce(Krax& krax, std::string_view specification) {
+  const FileSpec spec = SplitSpecification(specification);
+  if (!spec.directory.empty()) {
+    const std::string directory = WithoutTrailingBackslash(spec.directory);
+    if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {
+      if (krax.state.Verbose) {
+        SayLine(krax, Concat({Pick(krax.state, "Directory ", "Répertoire "), directory,
+                              Pick(krax.state, " not found.", " non trouvé.")}));
+      }
+      return RunEnd::Finished;
+    }
+  }
+  return ScanDirectory(krax, spec.Mask());
+}
+
+RunEnd WalkSpecification(Krax& krax, std::string_view specification, char first_drive) {
+  if (AppliesAcrossDrives(krax.state, specification)) {
+    return WalkOnEveryDrive(krax, specification, first_drive);
+  }
+  return WalkOnce(krax, specification);
+}
+
+void ReportStartDirectoryGone(Krax& krax) {
+  EndLineIfNeeded(krax);
+  SayLine(krax, Pick(krax.state, "Current directory deleted. KRAX stopped.",
+                     "Répertoire courant détruit. Arrêt KRAX."));
+}
+
+// An entry that names nothing that can be done: the line is passed over, and the run ends
+// with the warning, since something listed was not handled.
+void ReportSkippedEntry(Krax& krax, std::string_view list, std::size_t line, std::string_view why) {
+  const RunState& state = krax.state;
+  EndLineIfNeeded(krax);
+  SayLine(krax, Concat({Pick(state, "List file ", "Fichier liste "), list,
+                        Pick(state, ", line ", ", ligne "), std::to_string(line),
+                        Pick(state, " skipped: ", " ignorée : "), why}));
+  krax.state.WarningFlag = true;
+}
+
+// The reason a line's entry is not walked, or empty.
+std::string_view SkipReason(const RunState& state, std::string_view line,
+                            const std::string& entry) {
+  if (!entry.empty() && WouldBeCut(entry)) {
+    return Pick(state, "not a DOS 8.3 name, it would be cut",
+                "pas un nom DOS 8.3, il serait coupé");
+  }
+  if (entry.empty() && line.size() > kListLineChars) {
+    return Pick(state, "longer than 4096 characters", "plus de 4096 caractères");
+  }
+  return {};
+}
+
+}  // namespace
+
+RunEnd ResolveSpecification(Krax& krax, std::string_view specification) {
+  if (WalkSpecification(krax, specification, 'A') == RunEnd::Stopped) return RunEnd::Stopped;
+  if (RestoreStartDirectory(krax)) return RunEnd::Finished;
+  if (krax.state.Verbose) ReportStartDirectoryGone(krax);
+  ShowSummary(krax);
+  return RunEnd::StartDirectoryGone;
+}
+
+std::string ListFileNotFound(const RunState& state, std::string_view name) {
+  return Concat(
+      {Pick(state, "File ", "Fichier "), name, Pick(state, " not found.", " non trouvé.")});
+}
+
+std::string ListEntry(std::string_view line) {
+  std::size_t end = 0;
+  while (end < line.size() && !IsBlankOrControl(line[end]))
+    ++end;
+  // A cut entry would name another path than the one written: take nothing rather.
+  if (end > kListLineChars) return {};
+  return UpperCase(line.substr(0, end));
+}
+
+RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
+  dos::TextReader list;
+  if (dos::Failed(krax.fs.OpenText(name, list))) {
+    // Checked before the run: an earlier specification deleted it.
+    SayLine(krax, ListFileNotFound(krax.state, name));
+    krax.state.WarningFlag = true;
+    return RunEnd::Finished;
+  }
+  std::string line;
+  for (std::size_t number = 1; list.ReadLine(line, kListLineChars + 1); ++number) {
+    if (EscWaiting(krax.keyboard)) return RunEnd::Stopped;
+    const std::string entry = ListEntry(line);
+    if (const std::string_view why = SkipReason(krax.state, line, entry); !why.empty()) {
+      ReportSkippedEntry(krax, name, number, why);
+      continue;
+    }
+    if (entry.empty()) continue;
+    if (WalkSpecification(krax, entry, 'C') == RunEnd::Stopped) return RunEnd::Stopped;
+    if (!RestoreStartDirectory(krax)) {
+      ReportStartDirectoryGone(krax);
+      return RunEnd::StartDirectoryGone;
+    }
+  }
+  list.Close();
+  return RunEnd::Finished;
+}
+
+}  // namespace krax

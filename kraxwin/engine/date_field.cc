@@ -1,0 +1,42 @@
+#include "kraxwin/engine/date_field.h"
+
+#include <string>
+
+#include "kraxwin/engine/text_pieces.h"
+
+namespace kraxwin {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A piece of two characters read as a decimal number, as the C library's atoi reads it.
+int PieceValue(std::string_view text, std::size_t position) {
+  const std::string piece = EXTRAIRECHAINE(text, position, 2);
+  std::size_t at = piece.find_first_not_of(" \t\n\v\f\r");
+  if (at == std::string::npos) return 0;
+  const bool negative = piece[at] == '-';
+  if (piece[at] == '-' || piece[at] == '+') ++at;
+  int value = 0;
+  for (; at < piece.size() && IsDigit(piece[at]); ++at)
+    value = value * 10 + (piece[at] - '0');
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<dos::DateTime> ReadDateField(std::string_view text, bool english) {
+  const int first = PieceValue(text, 1);
+  const int second = PieceValue(text, 4);
+  const int year = PieceValue(text, 7);
+  const int month = english ? first : second;
+  const int day = english ? second : first;
+  if (day < 1 || day > 31 || month < 1 || month > 12) return std::nullopt;
+  const int years_since_1980 = year >= 80 ? year - 80 : year + 20;
+  return dos::DateTime{static_cast<std::uint16_t>(dos::kFirstPackableYear + years_since_1980),
+                       static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+}
+
+}  // namespace kraxwin

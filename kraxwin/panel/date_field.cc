@@ -1,0 +1,16 @@
+#include "kraxwin/panel/date_field.h"
+
+#include <cstdio>
+
+namespace kraxwin {
+
+std::string DateText(int year, int month, int day, const DateOrder& order) {
+  int first = order.english ? month : day;
+  int second = order.english ? day : month;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d%s%02d%s%d", first, order.separator.c_str(), second,
+                order.separator.c_str(), year % 100);
+  return text;
+}
+
+}  // namespace kraxwin

@@ -1,0 +1,118 @@
+// The panel's selection, drive list and date field.
+#include <ctime>
+#include <string>
+
+#include "kraxwin/engine/date_field.h"
+#include "kraxwin/panel/control_ids.h"
+#include "kraxwin/panel/date_field.h"
+#include "kraxwin/panel/drive_list.h"
+#include "kraxwin/panel/selection.h"
+#include "kraxwin/panel/usercode.h"
+#include "platform/dos/file_system.h"
+#include "platform/win/directory_listing.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+
+namespace kraxwin {
+
+namespace {
+
+constexpr unsigned kAlreadySelected = 20004;
+constexpr unsigned kNoDirectorySelected = 20006;
+constexpr unsigned kNoFileSelected = 20007;
+constexpr unsigned kIncorrectDate = 20008;
+
+// The date field is read with at most 8 characters.
+constexpr std::size_t kDateFieldSize = 9;
+
+std::vector<std::string> ListLines(const win::Dialog& dialog, int list) {
+  std::vector<std::string> lines;
+  const int count = dialog.ListCount(list);
+  for (int index = 0; index < count; ++index)
+    lines.push_back(dialog.ListText(list, index));
+  return lines;
+}
+
+}  // namespace
+
+void BLD_MAINWINCONTROLSCLPROC::AddDirectoryBelow(win::Dialog& dialog) {
+  if (dialog.ListCurrentSelection(id::kDirectoryList) == win::LB_ERR) {
+    Warn(dialog, kNoDirectorySelected);
+    return;
+  }
+  std::string answer;
+  if (!win::DlgDirSelect(dialog, id::kDirectoryList, answer)) return;
+  const auto entry = DirectoryEntry(CHEMINENTIER, answer, dialog.IsButtonChecked(id::kRecursively));
+  if (!entry) {
+    win::MessageBeep();
+    return;
+  }
+  ADDBELOW(dialog, *entry);
+}
+
+void BLD_MAINWINCONTROLSCLPROC::AddFilesBelow(win::Dialog& dialog) {
+  if (dialog.ListSelectedCount(id::kFileList) == 0) {
+    Warn(dialog, kNoFileSelected);
+    return;
+  }
+  // Each file is added or refused by itself.
+  for (int index : dialog.ListSelectedItems(id::kFileList)) {
+    ADDBELOW(dialog, FileEntry(CHEMINENTIER, dialog.ListText(id::kFileList, index)));
+  }
+}
+
+void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string& entry) {
+  std::string selection = FILESTOBEDELETED;
+  if (AddBelow(selection, entry) == AddOutcome::kAlreadySelected) {
+    Warn(dialog, kAlreadySelected);
+    return;
+  }
+  dialog.SetItemText(id::kSelection, selection);
+  dialog.SelectEditText(id::kSelection, 0, static_cast<int>(selection.size()));
+}
+
+void BLD_MAINWINCONTROLSCLPROC::SelectionChanged(win::Dialog& dialog) {
+  LONG_TOBEDELETED = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
+  const bool any = LONG_TOBEDELETED != 0;
+  dialog.EnableItem(id::kDelete, any);
+  dialog.EnableItem(id::kListOnly, any);
+  FILESTOBEDELETED = dialog.GetItemText(id::kSelection, LONG_TOBEDELETED + 1);
+}
+
+void BLD_MAINWINCONTROLSCLPROC::Last(win::Dialog& dialog) {
+  if (!state_.SAVEFILESTOBEDELETED) return;
+  dialog.SetItemText(id::kSelection, "");
+  dialog.SetItemText(id::kSelection, *state_.SAVEFILESTOBEDELETED);
+}
+
+void BLD_MAINWINCONTROLSCLPROC::SETLISTDRIVES(win::Dialog& dialog) {
+  dialog.ListReset(id::kDriveList);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kDriveList, 0, ATTRIBDRIVES);
+  dialog.ListInsert(id::kDriveList, 0, kAllDrivesEntry);
+  for (int index : EntriesToSelect(ListLines(dialog, id::kDriveList), state_.SELECTEDDRIVES)) {
+    dialog.ListSetSelected(id::kDriveList, index, true);
+  }
+}
+
+void BLD_MAINWINCONTROLSCLPROC::GETLISTDRIVES(win::Dialog& dialog) {
+  state_.SELECTEDDRIVES = DrivesOfSelection(ListLines(dialog, id::kDriveList),
+                                            dialog.ListSelectedItems(id::kDriveList));
+}
+
+std::string BLD_MAINWINCONTROLSCLPROC::SETDATEINTL() {
+  const win::DateSettings settings = win::ReadDateSettings(profile_);
+  if (settings.order == 1) state_.ENGLISH = false;
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  return DateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
+                  {.english = state_.ENGLISH, .separator = settings.separator});
+}
+
+void BLD_MAINWINCONTROLSCLPROC::DateLeft(win::Dialog& dialog) {
+  if (!ReadDateField(dialog.GetItemText(id::kDate, kDateFieldSize), state_.ENGLISH)) {
+    Warn(dialog, kIncorrectDate);
+  }
+}
+
+}  // namespace kraxwin

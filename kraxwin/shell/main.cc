@@ -1,0 +1,5 @@
+#include "kraxwin/shell/main_window.h"
+
+int main(int argc, char** argv) {
+  return kraxwin::WINMAIN(argc, argv);
+}

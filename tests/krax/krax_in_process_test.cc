@@ -1,0 +1,197 @@
+// The file question and the title screen, in process on a temporary drive.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "krax/console_output.h"
+#include "krax/deletion_walk.h"
+#include "krax/krax.h"
+#include "platform/console/scripted_keyboard.h"
+#include "tests/support/scoped_faults.h"
+#include "tests/support/temp_tree.h"
+
+namespace krax {
+namespace {
+
+class KraxInProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
+    ASSERT_TRUE(fs_) << error;
+    program_ = dos::ProgramDirectory::At(tree_.root());
+  }
+  Krax MakeKrax(console::Keyboard& keyboard) {
+    return Krax{{}, *fs_, *program_, screen_, keyboard};
+  }
+
+  test::TempTree tree_;
+  std::unique_ptr<dos::FileSystem> fs_;
+  std::unique_ptr<dos::ProgramDirectory> program_;
+  console::Screen screen_;
+  console::ScriptedKeyboard keyboard_;
+};
+
+// An extended key arrives as 0 and its scan code; End's scan code is an O, which must not be
+// taken for a yes.
+TEST_F(KraxInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
+  tree_.WriteFile("A.TMP");
+  console::ScriptedKeyboard keys({0, console::scan::End, 'n'});
+  Krax krax = MakeKrax(keys);
+  krax.state.ConfirmEach = true;
+  ScanDirectory(krax, "*.TMP");
+  EXPECT_TRUE(tree_.Exists("A.TMP"));
+  EXPECT_EQ(keys.KeysLeft(), 0u);
+}
+
+// Keys that look at the screen as each one is read: what the user sees while krax waits.
+class WatchingKeyboard : public console::ScriptedKeyboard {
+ public:
+  WatchingKeyboard(std::string_view keys, const console::Screen& screen)
+      : ScriptedKeyboard(keys), screen_(screen) {}
+  int ReadKey() override {
+    const std::string row = screen_.RowText(screen_.WhereY());
+    seen.push_back(row + " @" + std::to_string(screen_.WhereX()));
+    return ScriptedKeyboard::ReadKey();
+  }
+  std::vector<std::string> seen;
+
+ private:
+  const console::Screen& screen_;
+};
+
+TEST_F(KraxInProcessTest, QuestionsShowTheDefaultAnswerUnderTheCursor) {
+  tree_.WriteFile("A.TMP");
+  tree_.MakeDirectory("B.TMP");
+  WatchingKeyboard keys("nn", screen_);
+  Krax krax = MakeKrax(keys);
+  krax.state.ConfirmEach = true;
+  krax.state.Recursive = true;
+  ScanDirectory(krax, "*.TMP");
+  EXPECT_EQ(keys.seen, (std::vector<std::string>{R"(C:\A.TMP - Delete (Y/Z/N) ? N @29)",
+                                                 R"(C:\B.TMP - Delete directory (Y/N) ? N @37)"}));
+}
+
+TEST_F(KraxInProcessTest, DrawTitleBrightensFourRowsAndLeavesTheWindowBelow) {
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.TitleOptions = "[/CR]";
+  krax.state.Parameters = {"/V", "*.BAK"};
+  SayLine(krax, "earlier output");
+  DrawTitle(krax, TitleMode::Run);
+  EXPECT_EQ(screen_.RowText(1), "KRAX [/CR] /V *.BAK");
+  EXPECT_EQ(screen_.RowText(2), "the Omnierase command v1.00");
+  EXPECT_EQ(screen_.RowText(3), std::string(console::kColumns, '\xC4'));
+  EXPECT_EQ(screen_.RowText(4), "Type <ESC> to stop KRAX action.");
+  EXPECT_EQ(screen_.RowText(5), "");
+  for (int row = 1; row <= 4; ++row) {
+    EXPECT_EQ(screen_.At(1, row).intensity, console::Intensity::High) << row;
+  }
+  SayLine(krax, "work");
+  EXPECT_EQ(screen_.RowText(6), "work");
+  EXPECT_EQ(screen_.At(1, 6).intensity, console::Intensity::Normal);
+
+  DrawTitle(krax, TitleMode::Help);  // the options are shown in run mode only
+  EXPECT_EQ(screen_.RowText(1), "KRAX /V *.BAK");
+  EXPECT_EQ(screen_.RowText(4).substr(0, 7), "\x18 and \x19");
+  EXPECT_EQ(screen_.RowText(6), "");
+}
+
+}  // namespace
+}  // namespace krax
+
+namespace krax {
+namespace {
+
+// Faults injected into the DOS layer under the walk: each failure it meets is reported.
+class WalkFaultsTest : public KraxInProcessTest {
+ protected:
+  // Every row the screen shows, one a line.
+  std::string Shown() const {
+    std::string text;
+    for (int row = 1; row <= console::kRows; ++row) {
+      if (!screen_.RowText(row).empty()) text += screen_.RowText(row) + "\n";
+    }
+    return text;
+  }
+};
+
+// A directory that opens but whose read fails is not an empty one: it is reported, the run
+// ends with the warning, and it is not removed.
+TEST_F(WalkFaultsTest, AnUnreadableDirectoryIsReportedWithTheWarning) {
+  tree_.WriteFile("BAD/KEEP.TXT", "data");
+  tree_.WriteFile("OK/GONE.TXT");
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.Recursive = true;
+  test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+    return call == dos::HostCall::List && krax.fs.CurrentDirectory() == "C:\\BAD" ? EIO : 0;
+  });
+  EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Finished);
+  EXPECT_NE(Shown().find("C:\\BAD - Cannot change to this directory\n"), std::string::npos)
+      << Shown();
+  EXPECT_TRUE(krax.state.WarningFlag);
+  EXPECT_TRUE(tree_.Exists("BAD/KEEP.TXT"));
+  EXPECT_FALSE(tree_.Exists("OK"));
+  EXPECT_EQ(krax.fs.CurrentDirectory(), "C:\\");
+}
+
+// The tree is moved away while the walk is deep in it: the way up no longer leads where the
+// walk came from, so the walk stops there instead of going on in the directory the tree was
+// moved into.
+TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
+  tree_.WriteFile("A/B/C/D/E/F/G/X.TXT");
+  tree_.WriteFile("ELSEWHERE/KEEP.TXT", "data");
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.Recursive = true;
+  ASSERT_EQ(krax.fs.ChangeDirectory("A"), dos::Error::None);
+  bool moved = false;
+  test::ScopedFaults faults([&](dos::HostCall call, std::string_view name) {
+    // Far below, the parent's descriptor was closed: it is found again through "..".
+    if (call == dos::HostCall::Open && name == ".." && !moved) {
+      moved = std::rename(tree_.Path("A/B/C/D").c_str(), tree_.Path("ELSEWHERE/D").c_str()) == 0;
+    }
+    return 0;
+  });
+  ScanDirectory(krax, "*.*");
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(tree_.ReadFile("ELSEWHERE/KEEP.TXT"), "data");
+  EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory\n"), std::string::npos)
+      << Shown();
+  EXPECT_TRUE(tree_.Exists("A/B/C"));
+}
+
+// A failed flush means the zeroes may not be on the device: the file is reported NOT deleted
+// (its name is still erased) and the run ends with the warning.
+TEST_F(WalkFaultsTest, AFailedFlushIsAFailedZeroFill) {
+  tree_.WriteFile("A.TXT", "secret");
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.ZeroFill = true;
+  krax.state.Verbose = true;
+  test::ScopedFaults faults(
+      [](dos::HostCall call, std::string_view) { return call == dos::HostCall::Flush ? EIO : 0; });
+  ScanDirectory(krax, "A.TXT");
+  EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted"), std::string::npos) << Shown();
+  EXPECT_TRUE(krax.state.WarningFlag);
+  EXPECT_EQ(krax.state.FileCount, 0);
+}
+
+// Ctrl+C during the zero fill of the last file: that file is finished, then the run stops
+// rather than ending as if nothing was asked.
+TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
+  tree_.WriteFile("A.TXT", std::string(3 << 20, 'x'));
+  console::ScriptedKeyboard keys;
+  Krax krax = MakeKrax(keys);
+  krax.state.ZeroFill = true;
+  test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+    if (call == dos::HostCall::Write) {
+      keys = console::ScriptedKeyboard({console::kEsc});
+      keys.ReportWaitingKeys(true);
+    }
+    return 0;
+  });
+  EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Stopped);
+  EXPECT_FALSE(tree_.Exists("A.TXT"));
+  EXPECT_EQ(krax.state.FileCount, 1);
+}
+
+}  // namespace
+}  // namespace krax

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "krax/krax.h"
+#include "platform/console/console.h"
+#include "platform/console/screen.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/program_directory.h"
+#include "tests/support/temp_tree.h"
+
+namespace test {
+
+// The run state of krax over a temporary tree, drive C: and the program's own directory, with
+// the screen model: what the full-screen pages work with.
+class PageFixture : public ::testing::Test {
+ protected:
+  PageFixture() {
+    tree_.MakeDirectory("drive");
+    tree_.MakeDirectory("program");
+    std::string error;
+    fs_ = dos::FileSystem::Open("C=" + tree_.Path("drive"), tree_.Path("drive"), error);
+    program_ = dos::ProgramDirectory::At(tree_.Path("program"));
+  }
+
+  // A fresh run state, as at the program's start, reading keys from `keyboard`.
+  krax::Krax MakeKrax(console::Keyboard& keyboard) {
+    return krax::Krax{{}, *fs_, *program_, screen_, keyboard};
+  }
+
+  // A row of the work window (screen row + 5), in UTF-8, trailing blanks removed.
+  std::string WindowRow(int row) const { return console::ToUtf8(screen_.RowText(row + 5)); }
+
+  TempTree tree_;
+  std::unique_ptr<dos::FileSystem> fs_;
+  std::unique_ptr<dos::ProgramDirectory> program_;
+  console::Screen screen_;
+};
+
+}  // namespace test

@@ -1,0 +1,59 @@
+#include "kraxwin/engine/date_field.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "kraxwin/engine/text_pieces.h"
+
+namespace kraxwin {
+namespace {
+
+struct DateCase {
+  const char* text;
+  bool english;
+  std::optional<dos::DateTime> expected;  // empty: refused
+};
+
+TEST(ReadDateField, PositionsOrderYearWindowAndRange) {
+  const DateCase cases[] = {
+      {"12/31/94", true, dos::DateTime{1994, 12, 31}},
+      {"31/12/94", false, dos::DateTime{1994, 12, 31}},
+      {"13/01/95", true, std::nullopt},
+      {"31/02/95", false, dos::DateTime{1995, 2, 31}},  // the day is not tested against the month
+      {"01/01/79", true, dos::DateTime{2079, 1, 1}},
+      {"01/01/80", true, dos::DateTime{1980, 1, 1}},
+      {"01/01/", true, dos::DateTime{2000, 1, 1}},      // no year reads as 0
+      {"05.03.5", false, dos::DateTime{2005, 3, 5}},    // a one-digit year
+      {"05x12x92", false, dos::DateTime{1992, 12, 5}},  // the separators are never looked at
+      {" 5. 3.92", false, dos::DateTime{1992, 3, 5}},   // leading blanks
+      {"1.2.91", false, std::nullopt},                  // "1." and ".9": day 1, month 0
+      {"32.12.91", false, std::nullopt},
+      {"00.12.91", false, std::nullopt},
+      {"-1.12.91", false, std::nullopt},
+      {"", true, std::nullopt},
+  };
+  for (const DateCase& test : cases) {
+    SCOPED_TRACE(std::string(test.text) + (test.english ? " month first" : " day first"));
+    const std::optional<dos::DateTime> date = ReadDateField(test.text, test.english);
+    ASSERT_EQ(date.has_value(), test.expected.has_value());
+    if (!date) continue;
+    EXPECT_EQ(date->year, test.expected->year);
+    EXPECT_EQ(date->month, test.expected->month);
+    EXPECT_EQ(date->day, test.expected->day);
+  }
+}
+
+TEST(TextPieces, ExtractAndBlank) {
+  EXPECT_EQ(EXTRAIRECHAINE("12/31/94", 4, 2), "31");
+  EXPECT_EQ(EXTRAIRECHAINE("12/31/9", 7, 2), "9");
+  EXPECT_EQ(EXTRAIRECHAINE("12/31", 7, 2), "");
+  EXPECT_EQ(EXTRAIRECHAINE(std::string(300, 'x'), 1, 300).size(), 254u);
+  EXPECT_TRUE(CHAINEVIDE(""));
+  EXPECT_TRUE(CHAINEVIDE("   "));
+  EXPECT_FALSE(CHAINEVIDE(" \\ "));
+}
+
+}  // namespace
+}  // namespace kraxwin

@@ -1,0 +1,110 @@
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QtEndian>
+
+#include "kraxwin/shell/images.h"
+#include "tests/kraxwin/shell_fixture.h"
+
+namespace kraxwin {
+namespace {
+
+QByteArray Read(const char* path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint16 Word(const QByteArray& data, int at) {
+  return qFromLittleEndian<quint16>(data.constData() + at);
+}
+
+qint32 Long(const QByteArray& data, int at) {
+  return qFromLittleEndian<qint32>(data.constData() + at);
+}
+
+class ImagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void IconsAre32By32In16Colours_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("KRAX") << ":/kraxwin/KRAX.ico";
+    QTest::newRow("TOLVA") << ":/kraxwin/TOLVA.ico";
+  }
+  void IconsAre32By32In16Colours() {
+    QFETCH(QString, path);
+    ShellFixture shell;
+    const QByteArray ico = Read(path.toLatin1().constData());
+    QCOMPARE(Word(ico, 4), quint16(1));  // one image
+    QCOMPARE(quint8(ico[6]), quint8(32));
+    QCOMPARE(quint8(ico[7]), quint8(32));
+    QCOMPARE(quint8(ico[8]), quint8(16));  // colours
+    QCOMPARE(Word(ico, 12), quint16(4));   // bits per pixel
+    const QImage loaded = shell.module.LoadIcon(QFileInfo(path).baseName().toStdString());
+    QCOMPARE(loaded.size(), QSize(32, 32));
+  }
+
+  void TheBitmapIs130By130At4BitsUncompressed() {
+    ShellFixture shell;
+    const QByteArray bmp = Read(":/kraxwin/TOLVA.bmp");
+    QCOMPARE(bmp.left(2), QByteArray("BM"));
+    QCOMPARE(Long(bmp, 18), 130);
+    QCOMPARE(Long(bmp, 22), 130);
+    QCOMPARE(Word(bmp, 28), quint16(4));
+    QCOMPARE(Long(bmp, 30), 0);  // BI_RGB
+    QCOMPARE(shell.module.LoadBitmap("TOLVA").size(), QSize(130, 130));
+  }
+
+  void TheStretchedBitmapFillsTheButtonExactly() {
+    ShellFixture shell;
+    const QImage bitmap = shell.module.LoadBitmap("TOLVA");
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    const QRect button(10, 20, 113, 71);
+    {
+      QPainter painter(&canvas);
+      QVERIFY(BLDDRAWBITMAP({3998, &painter, button}, "TOLVA", true));
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        QCOMPARE(canvas.pixel(x, y) == QColor(Qt::magenta).rgb(), !button.contains(x, y));
+      }
+    }
+    QCOMPARE(canvas.pixel(button.topLeft()), bitmap.pixel(0, 0));
+    QCOMPARE(canvas.pixel(button.bottomRight()), bitmap.pixel(129, 129));
+  }
+
+  void UnstretchedDrawingIsCutToTheButton() {
+    ShellFixture shell;
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    {
+      QPainter painter(&canvas);
+      QVERIFY(BLDDRAWBITMAP({3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
+      QCOMPARE(BLDDRAWICON({3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"), 1);
+    }
+    QVERIFY(canvas.pixel(49, 39) != QColor(Qt::magenta).rgb());
+    QCOMPARE(canvas.pixel(50, 10), QColor(Qt::magenta).rgb());
+    QCOMPARE(canvas.pixel(116, 108), QColor(Qt::magenta).rgb());
+  }
+
+  void AMissingImageIsNamedInAMessage() {
+    ShellFixture shell;
+    QImage canvas(40, 40, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    QCOMPARE(BLDDRAWICON({3999, &painter, canvas.rect()}, "NOLOGO"), 0);
+    QVERIFY(!BLDDRAWBITMAP({3998, &painter, canvas.rect()}, "NOLOGO2", true));
+    QTRY_COMPARE(shell.boxes.size(), std::size_t(2));
+    QCOMPARE(shell.boxes[0].text, std::string("Cannot load icon  NOLOGO"));
+    QCOMPARE(shell.boxes[0].caption, std::string("KRAX Windows"));
+    QCOMPARE(shell.boxes[0].style, win::MB_ICONASTERISK);
+    QCOMPARE(shell.boxes[1].text, std::string("Cannot load bitmap  NOLOGO2"));
+  }
+};
+
+}  // namespace
+}  // namespace kraxwin
+
+QTEST_MAIN(kraxwin::ImagesTest)
+#include "images_test.moc"

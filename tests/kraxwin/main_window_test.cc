@@ -1,0 +1,125 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "kraxwin/resources/dialogs.h"
+#include "kraxwin/resources/string_table.h"
+#include "kraxwin/shell/client.h"
+#include "kraxwin/shell/main_window.h"
+#include "tests/kraxwin/shell_fixture.h"
+
+namespace kraxwin {
+namespace {
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void TheClientAreaIsExactlyThePanel() {
+    ShellFixture shell;
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    QVERIFY(HCLIENT);
+    QCOMPARE(MAINHWND, window.get());
+    QCOMPARE(HCLIENT->parentWidget(), window.get());
+    QCOMPARE(HCLIENT->pos(), QPoint(0, 0));
+    QCOMPARE(window->size(), HCLIENT->size());
+    QCOMPARE(window->minimumSize(), window->maximumSize());  // not resizable
+    QCOMPARE(HCLIENT->size(), QSize(283 * 7 / 4, 231 * 13 / 8));
+    QCOMPARE(window->windowTitle(), QString("KRAX Windows"));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(HCLIENT->isWindowType() == false);
+    QVERIFY(shell.boxes.empty());
+    // The module's template keeps its own header.
+    QCOMPARE(HINST->FindDialog("KRAX_MAIN")->style, std::uint32_t(0x84CA0040));
+    QCOMPARE(HINST->FindDialog("KRAX_MAIN")->x, 2);
+  }
+
+  void EveryControlOfTheTemplateIsThere() {
+    ShellFixture shell;
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    for (const win::ControlTemplate& control : KraxMainTemplate().controls) {
+      if (control.id == -1) continue;
+      QVERIFY2(HCLIENT->Item(control.id), std::to_string(control.id).c_str());
+    }
+    QCOMPARE(HCLIENT->GetItemText(10010, 100), std::string("Delete Hidden && &System Files"));
+    QCOMPARE(qobject_cast<QAbstractButton*>(HCLIENT->Item(10010))->text(),
+             QString("Delete Hidden && &System Files"));
+  }
+
+  // Every text shows whole: labels and boxes hold their text without running into another
+  // control, and buttons hold their captions.
+  void NoLabelIsClipped() {
+    ShellFixture shell;
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    const QList<QWidget*> controls = HCLIENT->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : controls) {
+      const QString text = widget->property("text").toString();
+      if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const QString caption = QString(text).remove(QRegularExpression("&(?!&)"));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(caption) + 6 <= button->width(),
+                 qPrintable(text));
+        continue;
+      }
+      const bool labelled = qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                            qobject_cast<QRadioButton*>(widget);
+      if (!labelled || text.isEmpty()) continue;
+      QVERIFY2(widget->sizeHint().width() <= widget->width(), qPrintable(text));
+      for (QWidget* other : controls) {
+        QVERIFY2(other == widget || !other->geometry().intersects(widget->geometry()),
+                 qPrintable(text + " meets " + other->objectName()));
+      }
+    }
+  }
+
+  void ClosingDestroysThePanelWithTheWindow() {
+    ShellFixture shell;
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    QVERIFY(LPCLIENT);
+    window.reset();
+    QVERIFY(!HCLIENT);
+    QVERIFY(!LPCLIENT);
+  }
+
+  void WithoutItsTemplateTheWindowStaysEmpty() {
+    ShellFixture shell;
+    shell.module = win::Module();
+    for (const StringEntry& entry : kStringTable)
+      shell.module.AddString(entry.id, entry.text);
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    QVERIFY(!HCLIENT);
+    QCOMPARE(shell.boxes.size(), std::size_t(1));
+    QCOMPARE(shell.boxes[0].text, std::string("Cannot create dialog box  KRAX_MAIN"));
+    QCOMPARE(shell.boxes[0].style, win::MB_ICONHAND);
+  }
+
+  void AWindowIsKeptOnTheScreen_data() {
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("kept");
+    const QSize window(500, 400);
+    QTest::newRow("fits") << QPoint(100, 100) << window << QPoint(100, 100);
+    QTest::newRow("crosses the right edge") << QPoint(700, 10) << window << QPoint(524, 10);
+    QTest::newRow("crosses the bottom edge") << QPoint(10, 500) << window << QPoint(10, 368);
+    QTest::newRow("ends at the edges") << QPoint(524, 368) << window << QPoint(524, 368);
+    QTest::newRow("wider than the screen")
+        << QPoint(50, 700) << QSize(1100, 400) << QPoint(50, 368);
+    QTest::newRow("negative kept") << QPoint(-30, -10) << window << QPoint(-30, -10);
+  }
+  void AWindowIsKeptOnTheScreen() {
+    QFETCH(QPoint, position);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, kept);
+    QCOMPARE(KeptOnScreen(position, size, QSize(1024, 768)), kept);
+  }
+};
+
+}  // namespace
+}  // namespace kraxwin
+
+QTEST_MAIN(kraxwin::MainWindowTest)
+#include "main_window_test.moc"

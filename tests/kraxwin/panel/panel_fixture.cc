@@ -1,0 +1,108 @@
+#include "tests/kraxwin/panel/panel_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "kraxwin/resources/dialogs.h"
+
+namespace kraxwin {
+
+PanelFixture::PanelFixture() {
+  tree.MakeDirectory("C/WORK/SUB");
+  tree.WriteFile("C/WORK/A.TXT", "aaaa");
+  tree.WriteFile("C/WORK/B.TXT", "bb");
+  tree.WriteFile("C/ROOT.TXT", "r");
+  tree.MakeDirectory("D/OLD");
+  tree.MakeDirectory("WINDOWS");
+  answer = [](const win::MessageBoxRequest&) { return win::IDOK; };
+  win::SetMessageBoxAnswerer([this](const win::MessageBoxRequest& request) {
+    boxes.push_back(request);
+    return answer(request);
+  });
+}
+
+PanelFixture::~PanelFixture() {
+  Close();
+  win::SetMessageBoxAnswerer({});
+}
+
+void PanelFixture::Open(std::string_view start) {
+  std::string error;
+  fs = dos::FileSystem::Open("C=" + tree.Path("C") + ";D=" + tree.Path("D"), tree.Path(start),
+                             error);
+  ASSERT_TRUE(fs) << error;
+  procedure = std::make_unique<BLD_MAINWINCONTROLSCLPROC>(*fs, Profile(), "C:\\");
+  panel = win::CreateDialogIndirect(KraxMainTemplate(), nullptr, *procedure);
+  ASSERT_NE(panel, nullptr);
+  panel->show();
+  panel->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+}
+
+void PanelFixture::Close() {
+  delete panel;
+  panel = nullptr;
+  procedure.reset();
+}
+
+QListView* PanelFixture::List(int id) const {
+  return qobject_cast<QListView*>(panel->Item(id));
+}
+
+std::vector<std::string> PanelFixture::Lines(int id) const {
+  std::vector<std::string> lines;
+  for (int index = 0; index < panel->ListCount(id); ++index) {
+    lines.push_back(panel->ListText(id, index));
+  }
+  return lines;
+}
+
+int PanelFixture::Row(int id, std::string_view text) const {
+  const std::vector<std::string> lines = Lines(id);
+  for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
+    if (lines[index] == text) return index;
+  }
+  return -1;
+}
+
+void PanelFixture::Click(int id) {
+  QTest::mouseClick(panel->Item(id), Qt::LeftButton);
+}
+
+QPoint PanelFixture::LineCenter(int id, std::string_view text) {
+  QListView* list = List(id);
+  const int row = Row(id, text);
+  EXPECT_GE(row, 0) << text;
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  return list->visualRect(index).center();
+}
+
+void PanelFixture::ClickLine(int id, std::string_view text) {
+  QTest::mouseClick(List(id)->viewport(), Qt::LeftButton, {}, LineCenter(id, text));
+}
+
+void PanelFixture::DoubleClickLine(int id, std::string_view text) {
+  const QPoint at = LineCenter(id, text);
+  QTest::mouseClick(List(id)->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(List(id)->viewport(), Qt::LeftButton, {}, at);
+}
+
+void PanelFixture::Type(int id, const QString& text) {
+  panel->FocusItem(id);
+  QTest::keyClicks(panel->Item(id), text);
+}
+
+void PanelFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target ? target : panel, key, modifiers);
+}
+
+std::vector<std::string> PanelFixture::BoxTexts() const {
+  std::vector<std::string> texts;
+  for (const win::MessageBoxRequest& box : boxes)
+    texts.push_back(box.text);
+  return texts;
+}
+
+}  // namespace kraxwin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kraxwin/panel/control_ids.h"
+#include "kraxwin/panel/usercode.h"
+#include "platform/dos/file_system.h"
+#include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "tests/support/temp_tree.h"
+
+namespace kraxwin {
+
+// A control panel on real widgets (offscreen), over drives C: and D: mapped to a temporary
+// tree, with its Windows directory in the tree too. Message boxes are answered by `answer`
+// (OK by default) and recorded in `boxes`.
+class PanelFixture : public ::testing::Test {
+ protected:
+  PanelFixture();
+  ~PanelFixture() override;
+
+  // Maps the drives, starting in C:\WORK, and opens the panel.
+  void Open(std::string_view start = "C/WORK");
+  void Close();
+  win::Profile Profile() const { return win::Profile(tree.Path("WINDOWS")); }
+  void WriteProfile(std::string_view content) { tree.WriteFile("WINDOWS/WIN.INI", content); }
+
+  QListView* List(int id) const;
+  std::vector<std::string> Lines(int id) const;
+  int Row(int id, std::string_view text) const;  // -1 when absent
+  void Click(int id);
+  // The middle of a line of a list, scrolled into view.
+  QPoint LineCenter(int id, std::string_view text);
+  void ClickLine(int id, std::string_view text);
+  void DoubleClickLine(int id, std::string_view text);
+  void Type(int id, const QString& text);
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  std::string Text(int id) const { return panel->GetItemText(id, 4096); }
+  bool Checked(int id) const { return panel->IsButtonChecked(id); }
+  bool Enabled(int id) const { return panel->IsItemEnabled(id); }
+  std::vector<std::string> BoxTexts() const;
+
+  test::TempTree tree;
+  std::unique_ptr<dos::FileSystem> fs;
+  std::unique_ptr<BLD_MAINWINCONTROLSCLPROC> procedure;
+  win::Dialog* panel = nullptr;
+  std::vector<win::MessageBoxRequest> boxes;
+  std::function<int(const win::MessageBoxRequest&)> answer;
+};
+
+}  // namespace kraxwin

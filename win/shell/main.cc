@@ -1,5 +1,0 @@
-#include "win/shell/main_window.h"
-
-int main(int argc, char** argv) {
-  return kraxwin::WINMAIN(argc, argv);
-}
