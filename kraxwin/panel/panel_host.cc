@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "kraxwin/panel/control_ids.h"
-#include "kraxwin/shell/messages.h"
+#include "kraxwin/resources/messages.h"
 #include "platform/win/cursor.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -60,8 +60,9 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-PanelHost::PanelHost(win::Dialog& panel, std::string windows_directory)
-    : panel_(panel), windows_directory_(std::move(windows_directory)) {
+PanelHost::PanelHost(win::Dialog& panel, const win::Module& resources,
+                     std::string windows_directory)
+    : panel_(panel), resources_(resources), windows_directory_(std::move(windows_directory)) {
   lines_in_list_ = panel_.ListCount(id::kResultList);
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -95,7 +96,7 @@ void PanelHost::Warn(std::string_view text) {
 
 void PanelHost::ShowMessage(int id, MessageStyle style) {
   FlushLines();
-  AFFICHERMESSAGE(&panel_, static_cast<unsigned>(id), std::nullopt, BoxStyle(style));
+  AFFICHERMESSAGE(resources_, &panel_, static_cast<unsigned>(id), std::nullopt, BoxStyle(style));
 }
 
 LineAdded PanelHost::AppendLine(std::string_view line) {

@@ -6,7 +6,7 @@
 #include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/control_panel.h"
 #include "kraxwin/panel/panel_host.h"
-#include "kraxwin/shell/messages.h"
+#include "kraxwin/resources/messages.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/directory_listing.h"
 #include "platform/win/message_box.h"
@@ -20,12 +20,16 @@ constexpr unsigned kOperationCancelled = 20014;
 
 }  // namespace
 
-BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(dos::FileSystem& file_system,
+BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(const win::Module& resources,
+                                                     dos::FileSystem& file_system,
                                                      win::Profile profile,
-                                                     std::string windows_directory)
-    : file_system_(file_system),
+                                                     std::string windows_directory,
+                                                     ShellCommands shell)
+    : resources_(resources),
+      file_system_(file_system),
       profile_(std::move(profile)),
-      windows_directory_(std::move(windows_directory)) {}
+      windows_directory_(std::move(windows_directory)),
+      shell_(std::move(shell)) {}
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   FILESTOBEDELETED.clear();
@@ -103,7 +107,7 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
       Quit(dialog);
       return;
     default:
-      BLD_MAINWINCONTROLSDLGDEFAULT(dialog, id);
+      BLD_MAINWINCONTROLSDLGDEFAULT(shell_, dialog, id);
   }
 }
 
@@ -173,7 +177,7 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
   dialog.ListReset(id::kResultList);
   bool close_requested = false;
   {
-    PanelHost host(dialog, windows_directory_);
+    PanelHost host(dialog, resources_, windows_directory_);
     Engine engine{state_, file_system_, host};
     run_host_ = &host;
     DELETEFICDIR(engine);
@@ -195,7 +199,7 @@ void BLD_MAINWINCONTROLSCLPROC::Quit(win::Dialog& dialog) {
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Warn(win::Dialog& dialog, unsigned message) {
-  AFFICHERMESSAGE(&dialog, message, std::nullopt, win::MB_ICONEXCLAMATION);
+  AFFICHERMESSAGE(resources_, &dialog, message, std::nullopt, win::MB_ICONEXCLAMATION);
 }
 
 }  // namespace kraxwin

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "kraxwin/engine/run_state.h"
+#include "kraxwin/panel/control_panel.h"
 #include "kraxwin/panel/option_boxes.h"
 #include "platform/win/dialog.h"
+#include "platform/win/module.h"
 #include "platform/win/profile.h"
 
 namespace dos {
@@ -21,9 +23,12 @@ class PanelHost;
 // the date field, the options in the profile, and the runs through the deletion engine.
 class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
  public:
-  // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes.
-  BLD_MAINWINCONTROLSCLPROC(dos::FileSystem& file_system, win::Profile profile,
-                            std::string windows_directory);
+  // `resources`: the templates and the string table of the program's messages;
+  // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes;
+  // `shell`: what the About and Help buttons open.
+  BLD_MAINWINCONTROLSCLPROC(const win::Module& resources, dos::FileSystem& file_system,
+                            win::Profile profile, std::string windows_directory,
+                            ShellCommands shell = {});
 
   bool InitDialog(win::Dialog& dialog) override;
   void Command(win::Dialog& dialog, int id, win::Notification code) override;
@@ -65,9 +70,11 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   // The engine's host while a run is under way, else null.
   PanelHost* run_host_ = nullptr;
+  const win::Module& resources_;
   dos::FileSystem& file_system_;
   win::Profile profile_;
   std::string windows_directory_;
+  ShellCommands shell_;
   RunState state_;
   std::string FILESTOBEDELETED;
   std::size_t LONG_TOBEDELETED = 0;

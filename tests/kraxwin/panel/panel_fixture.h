@@ -12,6 +12,7 @@
 
 #include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/module.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -50,6 +51,7 @@ class PanelFixture : public ::testing::Test {
   std::vector<std::string> BoxTexts() const;
 
   test::TempTree tree;
+  const win::Module module = KraxwinModule();
   std::unique_ptr<dos::FileSystem> fs;
   std::unique_ptr<BLD_MAINWINCONTROLSCLPROC> procedure;
   win::Dialog* panel = nullptr;
