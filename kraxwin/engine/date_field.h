@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "platform/dos/packed_time.h"
 
 namespace kraxwin {
+
+// The date field is read with at most 8 characters (a text of room 9).
+inline constexpr std::size_t kDateFieldSize = 9;
 
 // Reads the date field as the run and the panel's check both read it: the two characters at
 // positions 1, 4 and 7 are month, day and year when `english` is on, day, month and year when

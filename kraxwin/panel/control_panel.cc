@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_start.h"
 
@@ -23,10 +24,10 @@ std::unique_ptr<win::DialogProcedure> MakeControlPanelProcedure(const win::Modul
 bool BLD_MAINWINCONTROLSDLGDEFAULT(const ShellCommands& shell, win::Dialog& dialog, int id) {
   const std::function<void(QWidget*)>* command = nullptr;
   switch (id) {
-    case 10025:
+    case id::kAbout:
       command = &shell.about;
       break;
-    case 10026:
+    case id::kHelp:
       command = &shell.help;
       break;
     default:

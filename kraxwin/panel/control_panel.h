@@ -25,7 +25,7 @@ std::unique_ptr<win::DialogProcedure> MakeControlPanelProcedure(const win::Modul
                                                                 dos::FileSystem& file_system,
                                                                 ShellCommands shell);
 
-// The panel's default handling: "About &KRAX..." (10025) and "&Help" (10026) go to the shell;
+// The panel's default handling: "About &KRAX..." and "&Help" go to the shell;
 // true for those, false for any other command, Enter (1) and Esc (2) included.
 bool BLD_MAINWINCONTROLSDLGDEFAULT(const ShellCommands& shell, win::Dialog& dialog, int id);
 

@@ -7,8 +7,9 @@
 #include <QWindow>
 #include <utility>
 
-#include "kraxwin/panel/control_ids.h"
+#include "kraxwin/engine/date_field.h"
 #include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/cursor.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -94,9 +95,9 @@ void PanelHost::Warn(std::string_view text) {
   win::MessageBox(&panel_, text, "KRAX", win::MB_ICONEXCLAMATION);
 }
 
-void PanelHost::ShowMessage(int id, MessageStyle style) {
+void PanelHost::ShowMessage(unsigned id, MessageStyle style) {
   FlushLines();
-  AFFICHERMESSAGE(resources_, &panel_, static_cast<unsigned>(id), std::nullopt, BoxStyle(style));
+  AFFICHERMESSAGE(resources_, &panel_, id, std::nullopt, BoxStyle(style));
 }
 
 LineAdded PanelHost::AppendLine(std::string_view line) {
@@ -117,7 +118,7 @@ void PanelHost::ShowCursor(Cursor cursor) {
 }
 
 std::string PanelHost::DateText() {
-  return panel_.GetItemText(id::kDate, 9);
+  return panel_.GetItemText(id::kDate, kDateFieldSize);
 }
 
 std::string PanelHost::SelectionText() {

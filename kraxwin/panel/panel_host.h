@@ -37,7 +37,7 @@ class PanelHost : public QObject, public EngineHost {
   bool IsChecked(OptionBox box) override;
   Answer Ask(std::string_view question) override;
   void Warn(std::string_view text) override;
-  void ShowMessage(int id, MessageStyle style) override;
+  void ShowMessage(unsigned id, MessageStyle style) override;
   LineAdded AppendLine(std::string_view line) override;
   bool StopRequested() override;
   void ShowCursor(Cursor cursor) override;

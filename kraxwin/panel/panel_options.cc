@@ -1,9 +1,9 @@
 // The panel's options in the profile, and the enable rules of the option boxes.
 #include <string>
 
-#include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/profile_options.h"
 #include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 

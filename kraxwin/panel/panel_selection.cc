@@ -3,11 +3,11 @@
 #include <string>
 
 #include "kraxwin/engine/date_field.h"
-#include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/date_field.h"
 #include "kraxwin/panel/drive_list.h"
 #include "kraxwin/panel/selection.h"
 #include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/directory_listing.h"
 #include "platform/win/message_box.h"
@@ -16,14 +16,6 @@
 namespace kraxwin {
 
 namespace {
-
-constexpr unsigned kAlreadySelected = 20004;
-constexpr unsigned kNoDirectorySelected = 20006;
-constexpr unsigned kNoFileSelected = 20007;
-constexpr unsigned kIncorrectDate = 20008;
-
-// The date field is read with at most 8 characters.
-constexpr std::size_t kDateFieldSize = 9;
 
 std::vector<std::string> ListLines(const win::Dialog& dialog, int list) {
   std::vector<std::string> lines;
@@ -37,7 +29,7 @@ std::vector<std::string> ListLines(const win::Dialog& dialog, int list) {
 
 void BLD_MAINWINCONTROLSCLPROC::AddDirectoryBelow(win::Dialog& dialog) {
   if (dialog.ListCurrentSelection(id::kDirectoryList) == win::LB_ERR) {
-    Warn(dialog, kNoDirectorySelected);
+    Warn(dialog, message::kNoDirectorySelected);
     return;
   }
   std::string answer;
@@ -52,7 +44,7 @@ void BLD_MAINWINCONTROLSCLPROC::AddDirectoryBelow(win::Dialog& dialog) {
 
 void BLD_MAINWINCONTROLSCLPROC::AddFilesBelow(win::Dialog& dialog) {
   if (dialog.ListSelectedCount(id::kFileList) == 0) {
-    Warn(dialog, kNoFileSelected);
+    Warn(dialog, message::kNoFileSelected);
     return;
   }
   // Each file is added or refused by itself.
@@ -64,7 +56,7 @@ void BLD_MAINWINCONTROLSCLPROC::AddFilesBelow(win::Dialog& dialog) {
 void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string& entry) {
   std::string selection = FILESTOBEDELETED;
   if (AddBelow(selection, entry) == AddOutcome::kAlreadySelected) {
-    Warn(dialog, kAlreadySelected);
+    Warn(dialog, message::kAlreadySelected);
     return;
   }
   dialog.SetItemText(id::kSelection, selection);
@@ -111,7 +103,7 @@ std::string BLD_MAINWINCONTROLSCLPROC::SETDATEINTL() {
 
 void BLD_MAINWINCONTROLSCLPROC::DateLeft(win::Dialog& dialog) {
   if (!ReadDateField(dialog.GetItemText(id::kDate, kDateFieldSize), state_.ENGLISH)) {
-    Warn(dialog, kIncorrectDate);
+    Warn(dialog, message::kIncorrectDate);
   }
 }
 

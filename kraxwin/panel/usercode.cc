@@ -3,22 +3,15 @@
 #include <utility>
 
 #include "kraxwin/engine/deletion_run.h"
-#include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/control_panel.h"
 #include "kraxwin/panel/panel_host.h"
 #include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/directory_listing.h"
 #include "platform/win/message_box.h"
 
 namespace kraxwin {
-
-namespace {
-
-constexpr unsigned kNoFileToDelete = 20005;
-constexpr unsigned kOperationCancelled = 20014;
-
-}  // namespace
 
 BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(const win::Module& resources,
                                                      dos::FileSystem& file_system,
@@ -171,7 +164,7 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
   }
   LONG_TOBEDELETED = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
   if (LONG_TOBEDELETED == 0) {
-    Warn(dialog, kNoFileToDelete);
+    Warn(dialog, message::kNoFileToDelete);
     return;
   }
   dialog.ListReset(id::kResultList);
@@ -188,7 +181,7 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
     Quit(dialog);
     return;
   }
-  if (state_.ANNULATION) Warn(dialog, kOperationCancelled);
+  if (state_.ANNULATION) Warn(dialog, message::kOperationCancelled);
   FillLists(dialog);
 }
 

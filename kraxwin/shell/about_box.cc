@@ -1,14 +1,12 @@
 #include "kraxwin/shell/about_box.h"
 
 #include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "kraxwin/shell/images.h"
 #include "platform/win/message_box.h"
 
 namespace kraxwin {
 namespace {
-
-constexpr int kSmallLogo = 3999;
-constexpr int kBigLogo = 3998;
 
 // Runs a box modally from its template; -1 when the template is missing.
 int RunBox(const win::Module& resources, const char* name, QWidget* owner,
@@ -29,14 +27,17 @@ void EndOnOkOrCancel(win::Dialog& dialog, int id, Fallback fallback) {
 int BLD_KRAXABOUTDLGFUNC(const win::Module& resources, QWidget* owner) {
   BLD_KRAXABOUTDLGPROC procedure(resources);
   const int result = RunBox(resources, "KRAX_ABOUT", owner, procedure);
-  if (result == -1) AFFICHERMESSAGE(resources, owner, 4001, "KRAX_ABOUT", win::MB_ICONHAND);
+  if (result == -1)
+    AFFICHERMESSAGE(resources, owner, message::kCannotCreateDialog, "KRAX_ABOUT", win::MB_ICONHAND);
   return result;
 }
 
 int BLD_BIGLOGODLGFUNC(const win::Module& resources, QWidget* owner) {
   BLD_BIGLOGODLGPROC procedure(resources);
   const int result = RunBox(resources, "GROS_LOGO", owner, procedure);
-  if (result == -1) BLDDISPLAYMESSAGE(resources, owner, 4001, "GROS_LOGO", win::MB_ICONHAND);
+  if (result == -1)
+    BLDDISPLAYMESSAGE(resources, owner, message::kCannotCreateDialog, "GROS_LOGO",
+                      win::MB_ICONHAND);
   return result;
 }
 
@@ -61,13 +62,13 @@ bool BLD_BIGLOGODLGPROC::DrawItem(win::Dialog&, const win::OwnerDrawItem& item) 
 }
 
 bool BLD_KRAXABOUTDLGDEFAULT(const win::Module& resources, win::Dialog& dialog, int id) {
-  if (id != kSmallLogo) return false;
+  if (id != id::kSmallLogo) return false;
   BLD_BIGLOGODLGFUNC(resources, &dialog);
   return true;
 }
 
 bool BLD_KRAXABOUTDLGDEFAULT(const win::Module& resources, const win::OwnerDrawItem& item) {
-  if (item.id != kSmallLogo) return false;
+  if (item.id != id::kSmallLogo) return false;
   BLDDRAWICON(resources, item, "TOLVA");
   return true;
 }
@@ -77,7 +78,7 @@ bool BLD_BIGLOGODLGDEFAULT(win::Dialog&, int) {
 }
 
 bool BLD_BIGLOGODLGDEFAULT(const win::Module& resources, const win::OwnerDrawItem& item) {
-  if (item.id != kBigLogo) return false;
+  if (item.id != id::kBigLogo) return false;
   BLDDRAWBITMAP(resources, item, "TOLVA", true);
   return true;
 }

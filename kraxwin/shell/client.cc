@@ -6,6 +6,7 @@
 
 #include "kraxwin/panel/control_panel.h"
 #include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "kraxwin/shell/about_box.h"
 #include "kraxwin/shell/help.h"
 #include "platform/win/message_box.h"
@@ -33,8 +34,8 @@ win::Dialog* BLD_MAINWINCONTROLSCLFUNC(Application& application) {
       MakeControlPanelProcedure(application.resources, *application.file_system,
                                 CommandsFor(application)));
   if (!panel) {
-    AFFICHERMESSAGE(application.resources, application.main_window, 4001, "KRAX_MAIN",
-                    win::MB_ICONHAND);
+    AFFICHERMESSAGE(application.resources, application.main_window, message::kCannotCreateDialog,
+                    "KRAX_MAIN", win::MB_ICONHAND);
   }
   return panel;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/cursor.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_start.h"
@@ -23,13 +24,14 @@ bool BLD_HELPEXEFUNC(const Application& application, QWidget* owner) {
   const int help = open(command.c_str() + 12, O_RDONLY | O_CLOEXEC);
   const win::Module& resources = application.resources;
   if (help < 0) {
-    AFFICHERMESSAGE(resources, owner, 20015, std::nullopt, win::MB_ICONASTERISK);
+    AFFICHERMESSAGE(resources, owner, message::kHelpFileNotFound, std::nullopt,
+                    win::MB_ICONASTERISK);
     return true;
   }
   close(help);
   const win::Cursor previous = win::SetCursor(win::Cursor::Wait);
   if (win::WinExec(command) <= 32) {
-    AFFICHERMESSAGE(resources, owner, 4000, "NotePad.exe", win::MB_ICONASTERISK);
+    AFFICHERMESSAGE(resources, owner, message::kCannotRun, "NotePad.exe", win::MB_ICONASTERISK);
     win::SetCursor(previous);
     return false;
   }

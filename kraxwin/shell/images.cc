@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/message_box.h"
 
 namespace kraxwin {
@@ -31,7 +32,7 @@ int BLDDRAWICON(const win::Module& resources, const win::OwnerDrawItem& item,
                 const char* icon_name) {
   const QImage icon = resources.LoadIcon(icon_name);
   if (icon.isNull()) {
-    ReportMissing(resources, 4003, icon_name);
+    ReportMissing(resources, message::kCannotLoadIcon, icon_name);
     return 0;
   }
   QPainter& painter = *item.painter;
@@ -48,7 +49,7 @@ bool BLDDRAWBITMAP(const win::Module& resources, const win::OwnerDrawItem& item,
   if (!painter.paintEngine()) return false;
   const QImage bitmap = resources.LoadBitmap(bitmap_name);
   if (bitmap.isNull()) {
-    ReportMissing(resources, 4004, bitmap_name);
+    ReportMissing(resources, message::kCannotLoadBitmap, bitmap_name);
     return false;
   }
   const QRect& rect = item.rect;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/usercode.h"
 #include "kraxwin/resources/module.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
