@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/resources/dialogs.h"
 #include "kraxwin/resources/module.h"
 #include "kraxwin/resources/resource_ids.h"

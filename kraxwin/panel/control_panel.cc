@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/resources/resource_ids.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_start.h"

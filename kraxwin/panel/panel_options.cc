@@ -1,8 +1,8 @@
 // The panel's options in the profile, and the enable rules of the option boxes.
 #include <string>
 
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/panel/profile_options.h"
-#include "kraxwin/panel/usercode.h"
 #include "kraxwin/resources/resource_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"

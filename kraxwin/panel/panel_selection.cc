@@ -3,10 +3,10 @@
 #include <string>
 
 #include "kraxwin/engine/date_field.h"
-#include "kraxwin/panel/date_field.h"
+#include "kraxwin/panel/date_text.h"
 #include "kraxwin/panel/drive_list.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/panel/selection.h"
-#include "kraxwin/panel/usercode.h"
 #include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/directory_listing.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/resources/module.h"
 #include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"

@@ -1,4 +1,4 @@
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <ctime>
 
-#include "kraxwin/panel/date_field.h"
+#include "kraxwin/panel/date_text.h"
 #include "tests/kraxwin/panel/panel_fixture.h"
 
 namespace kraxwin {
