@@ -64,17 +64,17 @@ class EngineHost {
   // Appends a line at the end of the result list, in the order given. From the 7th line on
   // the list scrolls so that the newest line shows as the 5th visible one.
   virtual LineAdded AppendLine(std::string_view line) = 0;
-  // Called after every directory entry of a walk (TESTERMESSAGE). True when the user has
-  // clicked "Stop !" since the last call. Meanwhile the panel keeps its window painted; any other
-  // input reaching it during a run is dropped.
+  // Called after every directory entry of a walk. True when the user has clicked "Stop !"
+  // since the last call. Meanwhile the panel keeps its window painted; any other input
+  // reaching it during a run is dropped.
   virtual bool StopRequested() = 0;
   // The wait cursor while a run works (shown again after every entry), the arrow after it.
   virtual void ShowCursor(Cursor cursor) = 0;
 
   // The date field's text (control id::kDate).
   virtual std::string DateText() = 0;
-  // The selection edit line's text (control id::kSelection), and setting it (which goes through the
-  // panel's change handling as typing would).
+  // The selection edit line's text (control id::kSelection), and setting it (which goes
+  // through the panel's change handling as typing would).
   virtual std::string SelectionText() = 0;
   virtual void SetSelectionText(std::string_view text) = 0;
   // The totals line (control id::kTotals).

@@ -26,7 +26,7 @@ BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(const win::Module& resource
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   FILESTOBEDELETED.clear();
-  state_.ENGLISH = true;
+  state_.month_first = true;
   CHEMINENTIER = file_system_.CurrentDirectory();
   ATTRIBDIRECTORIES = win::ddl::Exclusive | win::ddl::Drives | win::ddl::Directory;
   dialog.EnableItem(id::kAddDirectoryBelow, true);
@@ -106,7 +106,7 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
 
 void BLD_MAINWINCONTROLSCLPROC::Destroyed(win::Dialog&) {
   FILESTOBEDELETED.clear();
-  state_.SAVEFILESTOBEDELETED.reset();
+  state_.last_selection.reset();
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Navigate(win::Dialog& dialog) {
@@ -157,7 +157,7 @@ void BLD_MAINWINCONTROLSCLPROC::OptionBoxClicked(win::Dialog& dialog, int box) {
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
-  state_.LISTONLY = list_only;
+  state_.list_only = list_only;
   if (!list_only && win::MessageBox(&dialog, "Sure ?!?", "KRAX",
                                     win::MB_OKCANCEL | win::MB_ICONHAND) != win::IDOK) {
     return;
@@ -181,7 +181,7 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
     Quit(dialog);
     return;
   }
-  if (state_.ANNULATION) Warn(dialog, message::kOperationCancelled);
+  if (state_.cancelled) Warn(dialog, message::kOperationCancelled);
   FillLists(dialog);
 }
 

@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <utility>
 
-#include "kraxwin/engine/date_field.h"
+#include "kraxwin/engine/date_field_reading.h"
 #include "kraxwin/resources/messages.h"
 #include "kraxwin/resources/resource_ids.h"
 #include "platform/win/cursor.h"

@@ -2,7 +2,7 @@
 #include <ctime>
 #include <string>
 
-#include "kraxwin/engine/date_field.h"
+#include "kraxwin/engine/date_field_reading.h"
 #include "kraxwin/panel/date_text.h"
 #include "kraxwin/panel/drive_list.h"
 #include "kraxwin/panel/panel_dialog.h"
@@ -72,37 +72,37 @@ void BLD_MAINWINCONTROLSCLPROC::SelectionChanged(win::Dialog& dialog) {
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Last(win::Dialog& dialog) {
-  if (!state_.SAVEFILESTOBEDELETED) return;
+  if (!state_.last_selection) return;
   dialog.SetItemText(id::kSelection, "");
-  dialog.SetItemText(id::kSelection, *state_.SAVEFILESTOBEDELETED);
+  dialog.SetItemText(id::kSelection, *state_.last_selection);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::SETLISTDRIVES(win::Dialog& dialog) {
   dialog.ListReset(id::kDriveList);
   win::DlgDirList(dialog, file_system_, "*.*", id::kDriveList, 0, ATTRIBDRIVES);
   dialog.ListInsert(id::kDriveList, 0, kAllDrivesEntry);
-  for (int index : EntriesToSelect(ListLines(dialog, id::kDriveList), state_.SELECTEDDRIVES)) {
+  for (int index : EntriesToSelect(ListLines(dialog, id::kDriveList), state_.selected_drives)) {
     dialog.ListSetSelected(id::kDriveList, index, true);
   }
 }
 
 void BLD_MAINWINCONTROLSCLPROC::GETLISTDRIVES(win::Dialog& dialog) {
-  state_.SELECTEDDRIVES = DrivesOfSelection(ListLines(dialog, id::kDriveList),
-                                            dialog.ListSelectedItems(id::kDriveList));
+  state_.selected_drives = DrivesOfSelection(ListLines(dialog, id::kDriveList),
+                                             dialog.ListSelectedItems(id::kDriveList));
 }
 
 std::string BLD_MAINWINCONTROLSCLPROC::SETDATEINTL() {
   const win::DateSettings settings = win::ReadDateSettings(profile_);
-  if (settings.order == 1) state_.ENGLISH = false;
+  if (settings.order == 1) state_.month_first = false;
   const std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);
   return DateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
-                  {.english = state_.ENGLISH, .separator = settings.separator});
+                  {.english = state_.month_first, .separator = settings.separator});
 }
 
 void BLD_MAINWINCONTROLSCLPROC::DateLeft(win::Dialog& dialog) {
-  if (!ReadDateField(dialog.GetItemText(id::kDate, kDateFieldSize), state_.ENGLISH)) {
+  if (!ReadDateField(dialog.GetItemText(id::kDate, kDateFieldSize), state_.month_first)) {
     Warn(dialog, message::kIncorrectDate);
   }
 }

@@ -211,7 +211,7 @@ TEST_F(PanelFixture, OptionsRoundTripThroughTheProfile) {
   EXPECT_FALSE(Checked(id::kOlder) || Checked(id::kHiddenSystem) || Checked(id::kFirstLevel));
   EXPECT_EQ(Text(id::kDate), "99/99/99");
   EXPECT_THAT(panel->ListSelectedItems(id::kDriveList), ElementsAre(1, 2));
-  EXPECT_EQ(procedure->state().SELECTEDDRIVES[2], true);
+  EXPECT_EQ(procedure->state().selected_drives[2], true);
   EXPECT_EQ(Profile().GetString("Other", "Key", "", 10), "1");
   EXPECT_EQ(Profile().GetString("Krax", "ListPartitions", "", 30), "CD");
 }

@@ -1,4 +1,4 @@
-#include "kraxwin/engine/date_field.h"
+#include "kraxwin/engine/date_field_reading.h"
 
 #include <gtest/gtest.h>
 
