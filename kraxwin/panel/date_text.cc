@@ -5,8 +5,8 @@
 namespace kraxwin {
 
 std::string DateText(int year, int month, int day, const DateOrder& order) {
-  int first = order.english ? month : day;
-  int second = order.english ? day : month;
+  int first = order.month_first ? month : day;
+  int second = order.month_first ? day : month;
   char text[32];
   std::snprintf(text, sizeof text, "%02d%s%02d%s%d", first, order.separator.c_str(), second,
                 order.separator.c_str(), year % 100);

@@ -25,17 +25,17 @@ BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(const win::Module& resource
       shell_(std::move(shell)) {}
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
-  FILESTOBEDELETED.clear();
+  selection_.clear();
   state_.month_first = true;
-  CHEMINENTIER = file_system_.CurrentDirectory();
-  ATTRIBDIRECTORIES = win::ddl::Exclusive | win::ddl::Drives | win::ddl::Directory;
+  current_path_ = file_system_.CurrentDirectory();
+  directory_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives | win::ddl::Directory;
   dialog.EnableItem(id::kAddDirectoryBelow, true);
   dialog.EnableItem(id::kDirectoryList, true);
-  ATTRIBFILES = win::ddl::Archive;
+  file_list_attributes_ = win::ddl::Archive;
   dialog.EnableItem(id::kAddFilesBelow, true);
   dialog.EnableItem(id::kFileList, true);
   FillLists(dialog);
-  ATTRIBDRIVES = win::ddl::Exclusive | win::ddl::Drives;
+  drive_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives;
   INITOPTIONS(dialog);
   dialog.EnableItem(id::kDelete, false);
   dialog.EnableItem(id::kListOnly, false);
@@ -105,7 +105,7 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Destroyed(win::Dialog&) {
-  FILESTOBEDELETED.clear();
+  selection_.clear();
   state_.last_selection.reset();
 }
 
@@ -113,28 +113,29 @@ void BLD_MAINWINCONTROLSCLPROC::Navigate(win::Dialog& dialog) {
   std::string answer;
   if (!win::DlgDirSelect(dialog, id::kDirectoryList, answer)) return;
   if (!win::DlgDirList(dialog, file_system_, answer + "*.*", id::kDirectoryList, id::kPath,
-                       ATTRIBDIRECTORIES)) {
+                       directory_list_attributes_)) {
     return;
   }
   FillFileList(dialog);
-  CHEMINENTIER = file_system_.CurrentDirectory();
+  current_path_ = file_system_.CurrentDirectory();
 }
 
 void BLD_MAINWINCONTROLSCLPROC::FillLists(win::Dialog& dialog) {
-  win::DlgDirList(dialog, file_system_, "*.*", id::kDirectoryList, id::kPath, ATTRIBDIRECTORIES);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kDirectoryList, id::kPath,
+                  directory_list_attributes_);
   FillFileList(dialog);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::FillFileList(win::Dialog& dialog) {
-  win::DlgDirList(dialog, file_system_, "*.*", id::kFileList, 0, ATTRIBFILES);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kFileList, 0, file_list_attributes_);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::AttributeBoxClicked(win::Dialog& dialog, int box,
                                                     std::uint16_t bits) {
   if (dialog.IsButtonChecked(box)) {
-    ATTRIBFILES |= bits;
+    file_list_attributes_ |= bits;
   } else {
-    ATTRIBFILES &= static_cast<std::uint16_t>(~bits);
+    file_list_attributes_ &= static_cast<std::uint16_t>(~bits);
   }
   FillFileList(dialog);
 }
@@ -162,8 +163,8 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
                                     win::MB_OKCANCEL | win::MB_ICONHAND) != win::IDOK) {
     return;
   }
-  LONG_TOBEDELETED = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
-  if (LONG_TOBEDELETED == 0) {
+  selection_length_ = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
+  if (selection_length_ == 0) {
     Warn(dialog, message::kNoFileToDelete);
     return;
   }

@@ -36,8 +36,8 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   const RunState& state() const { return state_; }
   // The selection buffer: the selection edit line's text as last seen.
-  const std::string& selection() const { return FILESTOBEDELETED; }
-  const std::string& current_path() const { return CHEMINENTIER; }
+  const std::string& selection() const { return selection_; }
+  const std::string& current_path() const { return current_path_; }
 
  private:
   void Navigate(win::Dialog& dialog);
@@ -76,12 +76,12 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
   std::string windows_directory_;
   ShellCommands shell_;
   RunState state_;
-  std::string FILESTOBEDELETED;
-  std::size_t LONG_TOBEDELETED = 0;
-  std::string CHEMINENTIER;
-  std::uint16_t ATTRIBDIRECTORIES = 0;
-  std::uint16_t ATTRIBFILES = 0;
-  std::uint16_t ATTRIBDRIVES = 0;
+  std::string selection_;
+  std::size_t selection_length_ = 0;
+  std::string current_path_;
+  std::uint16_t directory_list_attributes_ = 0;
+  std::uint16_t file_list_attributes_ = 0;
+  std::uint16_t drive_list_attributes_ = 0;
 };
 
 }  // namespace kraxwin

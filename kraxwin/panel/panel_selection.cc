@@ -34,7 +34,8 @@ void BLD_MAINWINCONTROLSCLPROC::AddDirectoryBelow(win::Dialog& dialog) {
   }
   std::string answer;
   if (!win::DlgDirSelect(dialog, id::kDirectoryList, answer)) return;
-  const auto entry = DirectoryEntry(CHEMINENTIER, answer, dialog.IsButtonChecked(id::kRecursively));
+  const auto entry =
+      DirectoryEntry(current_path_, answer, dialog.IsButtonChecked(id::kRecursively));
   if (!entry) {
     win::MessageBeep();
     return;
@@ -49,12 +50,12 @@ void BLD_MAINWINCONTROLSCLPROC::AddFilesBelow(win::Dialog& dialog) {
   }
   // Each file is added or refused by itself.
   for (int index : dialog.ListSelectedItems(id::kFileList)) {
-    ADDBELOW(dialog, FileEntry(CHEMINENTIER, dialog.ListText(id::kFileList, index)));
+    ADDBELOW(dialog, FileEntry(current_path_, dialog.ListText(id::kFileList, index)));
   }
 }
 
 void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string& entry) {
-  std::string selection = FILESTOBEDELETED;
+  std::string selection = selection_;
   if (AddBelow(selection, entry) == AddOutcome::kAlreadySelected) {
     Warn(dialog, message::kAlreadySelected);
     return;
@@ -64,11 +65,11 @@ void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string&
 }
 
 void BLD_MAINWINCONTROLSCLPROC::SelectionChanged(win::Dialog& dialog) {
-  LONG_TOBEDELETED = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
-  const bool any = LONG_TOBEDELETED != 0;
+  selection_length_ = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
+  const bool any = selection_length_ != 0;
   dialog.EnableItem(id::kDelete, any);
   dialog.EnableItem(id::kListOnly, any);
-  FILESTOBEDELETED = dialog.GetItemText(id::kSelection, LONG_TOBEDELETED + 1);
+  selection_ = dialog.GetItemText(id::kSelection, selection_length_ + 1);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Last(win::Dialog& dialog) {
@@ -79,7 +80,7 @@ void BLD_MAINWINCONTROLSCLPROC::Last(win::Dialog& dialog) {
 
 void BLD_MAINWINCONTROLSCLPROC::SETLISTDRIVES(win::Dialog& dialog) {
   dialog.ListReset(id::kDriveList);
-  win::DlgDirList(dialog, file_system_, "*.*", id::kDriveList, 0, ATTRIBDRIVES);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kDriveList, 0, drive_list_attributes_);
   dialog.ListInsert(id::kDriveList, 0, kAllDrivesEntry);
   for (int index : EntriesToSelect(ListLines(dialog, id::kDriveList), state_.selected_drives)) {
     dialog.ListSetSelected(id::kDriveList, index, true);
@@ -98,7 +99,7 @@ std::string BLD_MAINWINCONTROLSCLPROC::SETDATEINTL() {
   std::tm today{};
   localtime_r(&now, &today);
   return DateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
-                  {.english = state_.month_first, .separator = settings.separator});
+                  {.month_first = state_.month_first, .separator = settings.separator});
 }
 
 void BLD_MAINWINCONTROLSCLPROC::DateLeft(win::Dialog& dialog) {

@@ -167,7 +167,7 @@ TEST_F(EngineTest, AnIncorrectDateEndsTheRunBeforeAnythingElse) {
 
 struct DateCase {
   const char* name;
-  bool english;
+  bool month_first;
   const char* date;
   bool older;
   std::vector<std::string> taken;
@@ -204,7 +204,7 @@ TEST(DeletionRun, DateBoundsAtTheDaysEdges) {
       drives.c.SetModified(std::string("DATED/") + file.name, file.when);
     }
     drives.Mount();
-    drives.state.month_first = test.english;
+    drives.state.month_first = test.month_first;
     drives.host.date_text = test.date;
     drives.host.checked = {Box::DeleteAccordingDate};
     if (test.older) drives.host.checked.insert(Box::OlderThan);
