@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "kraxwin/resources/dialogs.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "kraxwin/resources/string_table.h"
 #include "kraxwin/shell/client.h"
 #include "kraxwin/shell/main_window.h"
@@ -76,6 +77,17 @@ class MainWindowTest : public QObject {
                  qPrintable(text + " meets " + other->objectName()));
       }
     }
+  }
+
+  // The shell gives the panel its help: without a help file beside the program, "&Help"
+  // brings the message that says so.
+  void ThePanelsHelpButtonReachesTheShellsHelp() {
+    ShellFixture shell;
+    shell.application.program_path = shell.drive.Path("kraxwin");
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
+    QTest::mouseClick(shell.application.panel->Item(id::kHelp), Qt::LeftButton);
+    QCOMPARE(shell.boxes.size(), std::size_t(1));
+    QCOMPARE(shell.boxes[0].text, std::string("KRAX help file KRAX_ENW.HLP not found !"));
   }
 
   void ClosingDestroysThePanelWithTheWindow() {

@@ -260,5 +260,16 @@ TEST_F(PanelFixture, AttributeBoxesWidenTheFileList) {
   EXPECT_EQ(Lines(id::kFileList).size(), plain + 1);
 }
 
+TEST_F(PanelFixture, AboutAndHelpAreTheShellsToOpenOverThePanel) {
+  std::vector<std::string> opened;
+  shell.about = [&](QWidget* owner) { opened.push_back(owner == panel ? "about" : "?"); };
+  shell.help = [&](QWidget* owner) { opened.push_back(owner == panel ? "help" : "?"); };
+  Open();
+  Click(id::kAbout);
+  Click(id::kHelp);
+  EXPECT_THAT(opened, ElementsAre("about", "help"));
+  EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace
 }  // namespace kraxwin

@@ -57,6 +57,7 @@ class PanelFixture : public ::testing::Test {
   win::Dialog* panel = nullptr;
   std::vector<win::MessageBoxRequest> boxes;
   std::function<int(const win::MessageBoxRequest&)> answer;
+  ShellCommands shell;  // none by default: About and Help open nothing
 };
 
 }  // namespace kraxwin
