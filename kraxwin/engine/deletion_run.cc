@@ -33,6 +33,7 @@ void TakeOptions(Engine& engine) {
   state.NBFICHIERS = state.NBREPERTOIRES = state.TAILLETOTALE = 0;
   state.ANNULATION = false;
   state.NBDELETEDFILES = 0;
+  state.asked = false;
   state.RECURSIVELY = host.IsChecked(OptionBox::DeleteRecursively);
   const auto with_recursion = [&](OptionBox box) {
     return state.RECURSIVELY && host.IsChecked(box);
@@ -133,7 +134,8 @@ void WorkThroughSelection(Engine& engine, std::string_view selection, DateBounds
 
 void ShowOutcome(Engine& engine) {
   const RunState& state = engine.state;
-  if (state.NBDELETEDFILES == 0 && !state.ANNULATION) {
+  // Files answered at a question were found, even when none was deleted.
+  if (state.NBDELETEDFILES == 0 && !state.ANNULATION && !state.asked) {
     engine.host.ShowMessage(message::kNoFilesFound, MessageStyle::Warning);
     return;
   }

@@ -33,6 +33,7 @@ inline constexpr int kListOnly = 10032;
 inline constexpr int kLast = 10033;
 inline constexpr int kDriveList = 10034;
 inline constexpr int kTotals = 10035;
+inline constexpr int kResultHeading = 10036;  // "Files/Directories deleted" or "... listed"
 }  // namespace id
 
 }  // namespace kraxwin

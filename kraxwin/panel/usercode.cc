@@ -22,10 +22,12 @@ constexpr unsigned kOperationCancelled = 20014;
 
 BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(dos::FileSystem& file_system,
                                                      win::Profile profile,
-                                                     std::string windows_directory)
+                                                     std::string windows_directory,
+                                                     LateClickFilter::Clock now)
     : file_system_(file_system),
       profile_(std::move(profile)),
-      windows_directory_(std::move(windows_directory)) {}
+      windows_directory_(std::move(windows_directory)),
+      late_click_(std::move(now)) {}
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   FILESTOBEDELETED.clear();
@@ -40,6 +42,7 @@ bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   FillLists(dialog);
   ATTRIBDRIVES = win::ddl::Exclusive | win::ddl::Drives;
   INITOPTIONS(dialog);
+  NameGovernedControls(dialog);
   dialog.EnableItem(id::kDelete, false);
   dialog.EnableItem(id::kListOnly, false);
   // The drives the profile selected stay in force: they are the ones the drive list shows.
@@ -100,7 +103,10 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
       Run(dialog, true);
       return;
     case id::kQuit:
-      Quit(dialog);
+      if (!late_click_.IsLate()) Quit(dialog);
+      return;
+    case win::IDOK:
+      EnterPressed(dialog);
       return;
     default:
       BLD_MAINWINCONTROLSDLGDEFAULT(dialog, id);
@@ -171,6 +177,7 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
     return;
   }
   dialog.ListReset(id::kResultList);
+  ShowRunHeading(dialog);
   bool close_requested = false;
   {
     PanelHost host(dialog, windows_directory_);
@@ -180,10 +187,12 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
     run_host_ = nullptr;
     close_requested = host.close_requested();
   }
+  late_click_.ButtonGivenBack();
   if (close_requested) {
     Quit(dialog);
     return;
   }
+  AnnounceEnd(dialog);
   if (state_.ANNULATION) Warn(dialog, kOperationCancelled);
   FillLists(dialog);
 }

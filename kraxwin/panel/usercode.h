@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kraxwin/engine/run_state.h"
+#include "kraxwin/panel/late_click.h"
 #include "kraxwin/panel/option_boxes.h"
 #include "platform/win/dialog.h"
 #include "platform/win/profile.h"
@@ -22,8 +23,10 @@ class PanelHost;
 class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
  public:
   // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes.
+  // `now`: the clock that tells a late click on "Stop !" (see LateClickFilter).
   BLD_MAINWINCONTROLSCLPROC(dos::FileSystem& file_system, win::Profile profile,
-                            std::string windows_directory);
+                            std::string windows_directory,
+                            LateClickFilter::Clock now = std::chrono::steady_clock::now);
 
   bool InitDialog(win::Dialog& dialog) override;
   void Command(win::Dialog& dialog, int id, win::Notification code) override;
@@ -63,12 +66,19 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   void Warn(win::Dialog& dialog, unsigned message);
 
+  // Keyboard and screen readers.
+  void EnterPressed(win::Dialog& dialog);
+  void NameGovernedControls(win::Dialog& dialog);
+  void ShowRunHeading(win::Dialog& dialog);
+  void AnnounceEnd(win::Dialog& dialog);
+
   // The engine's host while a run is under way, else null.
   PanelHost* run_host_ = nullptr;
   dos::FileSystem& file_system_;
   win::Profile profile_;
   std::string windows_directory_;
   RunState state_;
+  LateClickFilter late_click_;
   std::string FILESTOBEDELETED;
   std::size_t LONG_TOBEDELETED = 0;
   std::string CHEMINENTIER;

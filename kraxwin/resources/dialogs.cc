@@ -1,5 +1,7 @@
 #include "kraxwin/resources/dialogs.h"
 
+#include "kraxwin/resources/panel_growth.h"
+
 namespace kraxwin {
 namespace {
 
@@ -44,8 +46,12 @@ ControlTemplate List(int id, int x, int y, int width, int height, bool multiple)
 }
 
 ControlTemplate ResultList(int id, int x, int y, int width, int height) {
-  ControlTemplate control = MakeControl(id, ControlKind::ListBox, "", x, y, width, height);
-  control.tab_stop = false;
+  return MakeControl(id, ControlKind::ListBox, "", x, y, width, height);
+}
+
+ControlTemplate PathLine(int id, int x, int y, int width, int height) {
+  ControlTemplate control = Label(id, "", x, y, width, height);
+  control.path_ellipsis = true;
   return control;
 }
 
@@ -74,6 +80,8 @@ win::DialogTemplate KraxMainTemplate() {
   dialog.font_name = "Helv";
   dialog.controls = {
       Edit(10005, 6, 126, 232, 12, true, true),
+      // The result list's lines can be read from the keyboard: it is the next tab stop.
+      ResultList(10004, 6, 151, 269, 57),
       List(10001, 6, 43, 71, 49, false),
       Button(10006, "Add Dir. &Below", 6, 94, 71, 14),
       List(10002, 84, 43, 71, 49, true),
@@ -101,15 +109,15 @@ win::DialogTemplate KraxMainTemplate() {
       Button(10033, "L&ast", 239, 126, 36, 12),
       Label(-1, "Directories", 6, 33, 55, 9),
       Label(-1, "Files/Directories to delete", 6, 116, 103, 8),
-      Label(-1, "Files/Directories deleted", 6, 141, 85, 9),
-      ResultList(10004, 6, 151, 269, 57),
+      Label(10036, "Files/Directories deleted", 6, 141, 85, 9),
       Label(-1, "Path :", 6, 22, 24, 9),
       Label(-1, "Files", 85, 33, 55, 9),
-      Label(10024, "", 33, 22, 119, 9),
+      PathLine(10024, 33, 22, 119, 9),
       Label(-1, "KRAX for Windows - the Omnierase command - version 0.91", 29, 220, 225, 8,
             Align::Center),
       Label(10035, "", 96, 141, 179, 8, Align::Right),
   };
+  SetPanelGrowth(dialog);
   return dialog;
 }
 

@@ -21,7 +21,7 @@ inline constexpr StringEntry kStringTable[] = {
     {20009, "KRAX Stopped "},
     {20010, "Error Set File Attributes "},
     {20011, "Error Send message "},
-    {20012, "Path too long (80 char MAX) "},
+    {20012, "Path too long (4095 char MAX) "},
     {20013, "No files found ! "},
     {20014, "KRAX Operation Cancelled ! "},
     {20015, "KRAX help file KRAX_ENW.HLP not found !"},

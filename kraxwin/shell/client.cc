@@ -39,7 +39,10 @@ win::Dialog* BLDCREATECLIENTCONTROLS(const char* pTemplateName,
   win::Dialog* dialog = win::CreateDialogIndirect(client, MAINHWND, *lpNew);
 
   const QSize frame = MAINHWND->frameGeometry().size() - MAINHWND->size();
-  MAINHWND->setFixedSize(dialog->size());
+  // The window may be made larger than the panel, never smaller; the panel follows it.
+  MAINHWND->setMinimumSize(dialog->size());
+  MAINHWND->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  MAINHWND->resize(dialog->size());
   const QPoint at = MAINHWND->frameGeometry().topLeft();
   BLDMOVEWINDOW(MAINHWND, at.x(), at.y(), dialog->width() + frame.width(),
                 dialog->height() + frame.height());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kraxwin/shell/help_window.h"
 #include "kraxwin/shell/messages.h"
 #include "kraxwin/shell/shell_state.h"
 #include "platform/win/cursor.h"
@@ -26,9 +27,12 @@ bool BLD_HELPEXEFUNC(QWidget* hWnd) {
     return true;
   }
   close(help);
+  const std::string notepad = win::NotepadProgram();
+  // With no program of the user's choice the help shows in the program's own window.
+  if (notepad.empty()) return ShowHelpWindow(NotePad.substr(12), hWnd);
   const win::Cursor previous = win::SetCursor(win::Cursor::Wait);
   if (win::WinExec(NotePad) <= 32) {
-    AFFICHERMESSAGE(hWnd, 4000, "NotePad.exe", win::MB_ICONASTERISK);
+    AFFICHERMESSAGE(hWnd, 4000, notepad, win::MB_ICONASTERISK);
     win::SetCursor(previous);
     return false;
   }

@@ -15,7 +15,7 @@ namespace kraxwin {
 MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint) {
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("KRAX Windows");
   setObjectName("KRAX");
   setFocusPolicy(Qt::StrongFocus);
@@ -28,6 +28,11 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
     QWidget* last = HCLIENT->focusWidget();
     (last ? last : HCLIENT)->setFocus(Qt::OtherFocusReason);
   }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (HCLIENT) HCLIENT->resize(size());
 }
 
 bool BLDREGISTERCLASS() {

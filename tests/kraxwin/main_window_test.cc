@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <map>
 
 #include "kraxwin/resources/dialogs.h"
 #include "kraxwin/resources/string_table.h"
@@ -27,11 +28,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(HCLIENT->parentWidget(), window.get());
     QCOMPARE(HCLIENT->pos(), QPoint(0, 0));
     QCOMPARE(window->size(), HCLIENT->size());
-    QCOMPARE(window->minimumSize(), window->maximumSize());  // not resizable
     QCOMPARE(HCLIENT->size(), QSize(283 * 7 / 4, 231 * 13 / 8));
+    QCOMPARE(window->minimumSize(), HCLIENT->size());  // never smaller than the panel
+    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(window->windowTitle(), QString("KRAX Windows"));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(HCLIENT->isWindowType() == false);
     QVERIFY(shell.boxes.empty());
     // The module's template keeps its own header.
@@ -73,6 +75,51 @@ class MainWindowTest : public QObject {
         QVERIFY2(other == widget || !other->geometry().intersects(widget->geometry()),
                  qPrintable(text + " meets " + other->objectName()));
       }
+    }
+  }
+
+  // Made larger, the window grows the lists and the selection line; the option boxes keep
+  // their place beside the right edge, the run buttons along the bottom, and the directory
+  // list and the result list stay where they begin. No control meets another.
+  void AnEnlargedWindowGrowsTheListsAndTheSelectionLine() {
+    ShellFixture shell;
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    window->show();
+    const QSize small = window->size();
+    auto geometry = [](int id) { return HCLIENT->Item(id)->geometry(); };
+    std::map<int, QRect> before;
+    for (int id : {10001, 10002, 10004, 10005, 10009, 10022, 10033, 10025, 10024}) {
+      before[id] = geometry(id);
+    }
+    const QSize extra(400, 300);
+    window->resize(small + extra);
+    QCOMPARE(HCLIENT->size(), small + extra);
+    QCOMPARE(geometry(10001).topLeft(), before[10001].topLeft());
+    QVERIFY(geometry(10001).width() == before[10001].width() + extra.width() / 2);
+    QVERIFY(geometry(10001).height() > before[10001].height() + extra.height() / 2 - 20);
+    QCOMPARE(geometry(10002).right(), before[10002].right() + extra.width());
+    QCOMPARE(geometry(10005).width(), before[10005].width() + extra.width());
+    QCOMPARE(geometry(10004).width(), before[10004].width() + extra.width());
+    QVERIFY(geometry(10004).height() > before[10004].height() + extra.height() / 2 - 20);
+    QCOMPARE(geometry(10009).topLeft(), before[10009].topLeft() + QPoint(extra.width(), 0));
+    QCOMPARE(geometry(10033).topLeft(),
+             before[10033].topLeft() + QPoint(extra.width(), extra.height() / 2));
+    QCOMPARE(geometry(10022).topLeft(), before[10022].topLeft() + QPoint(400, 300));
+    QCOMPARE(geometry(10025), before[10025]);
+    QCOMPARE(geometry(10024).topLeft(), before[10024].topLeft());
+    const QList<QWidget*> controls = HCLIENT->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : controls) {
+      for (QWidget* other : controls) {
+        if (widget == other || widget->objectName() == "announcement") continue;
+        QVERIFY2(!widget->geometry().intersects(other->geometry()) ||
+                     widget->geometry() == other->geometry(),
+                 qPrintable(widget->objectName() + " meets " + other->objectName()));
+      }
+    }
+    // Back to its size, every control is where the template puts it.
+    window->resize(small);
+    for (const auto& [id, place] : before) {
+      QCOMPARE(geometry(id), place);
     }
   }
 

@@ -55,6 +55,7 @@ class PanelFixture : public ::testing::Test {
   win::Dialog* panel = nullptr;
   std::vector<win::MessageBoxRequest> boxes;
   std::function<int(const win::MessageBoxRequest&)> answer;
+  LateClickFilter::Clock clock = std::chrono::steady_clock::now;  // the panel's clock
 };
 
 }  // namespace kraxwin
