@@ -4,8 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPointer>
-#include <QTimer>
+#include <QToolTip>
 #include <chrono>
 #include <climits>
 #include <functional>
@@ -149,6 +150,22 @@ TEST_F(PanelAccess, TheDateFieldAndTheDriveListAreNamedAfterTheirBoxes) {
   EXPECT_EQ(panel->Item(id::kDate)->accessibleName(), "Delete According to Date");
   EXPECT_EQ(panel->Item(id::kDriveList)->accessibleName(), "Across Partitions");
   EXPECT_EQ(panel->Item(id::kResultList)->accessibleName(), "Files/Directories deleted");
+}
+
+TEST_F(PanelAccess, AResultLineTooLongForTheListShowsWholeInATooltip) {
+  Open();
+  const std::string long_line = "C:\\" + std::string(300, 'X') + " - 1 - Deleted ";
+  panel->ListAddMany(id::kResultList, {"C:\\A.TXT - 1 - Deleted ", long_line});
+  QListView* list = List(id::kResultList);
+  auto hover = [list](int row) {
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+  };
+  hover(1);
+  EXPECT_EQ(QToolTip::text().toStdString(), long_line);
+  hover(0);
+  EXPECT_TRUE(QToolTip::text().isEmpty());
 }
 
 class PanelRunEnds : public PanelAccess {
