@@ -1,5 +1,6 @@
 // The panel for keyboard and screen-reader users: Enter in the directory list, names for the
 // controls that have no label, the result list's heading, and the end of a run said aloud.
+#include <QCheckBox>
 #include <QString>
 #include <string>
 
@@ -33,6 +34,14 @@ void BLD_MAINWINCONTROLSCLPROC::EnterPressed(win::Dialog& dialog) {
   // As in a file dialog, Enter opens the directory or drive selected in the directory list;
   // anywhere else it does nothing.
   if (dialog.focusWidget() == dialog.Item(id::kDirectoryList)) Navigate(dialog);
+}
+
+void BLD_MAINWINCONTROLSCLPROC::KeepMarkDuringRun(win::Dialog& dialog, int box) {
+  // A screen reader's toggle reaches a box during a run, where mouse and keys do not: the box
+  // takes its mark back, so that the run's options stay as they were when it started.
+  if (qobject_cast<QCheckBox*>(dialog.Item(box))) {
+    dialog.CheckButton(box, !dialog.IsButtonChecked(box));
+  }
 }
 
 void BLD_MAINWINCONTROLSCLPROC::NameGovernedControls(win::Dialog& dialog) {

@@ -56,6 +56,7 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
     // and keys go to the run's own poll) and the run's own change of the selection edit line.
     if (id == id::kQuit) run_host_->RequestStop();
     if (id == id::kSelection && code == Notification::EditChange) SelectionChanged(dialog);
+    KeepMarkDuringRun(dialog, id);
     return;
   }
   switch (id) {

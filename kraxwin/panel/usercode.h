@@ -68,6 +68,7 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   // Keyboard and screen readers.
   void EnterPressed(win::Dialog& dialog);
+  void KeepMarkDuringRun(win::Dialog& dialog, int box);
   void NameGovernedControls(win::Dialog& dialog);
   void ShowRunHeading(win::Dialog& dialog);
   void AnnounceEnd(win::Dialog& dialog);

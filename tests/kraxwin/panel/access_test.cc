@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 #include <chrono>
 #include <climits>
@@ -145,6 +146,22 @@ TEST_F(PanelAccess, EveryWayOfCheckingABoxRunsItsRules) {
   EXPECT_EQ(Lines(id::kFileList).size(), plain + 1);
 }
 
+TEST_F(PanelAccess, AScreenReaderCannotChangeABoxDuringARun) {
+  for (int d = 0; d < 4; ++d) {
+    for (int f = 0; f < 200; ++f) {
+      tree.WriteFile("C/WORK/SUB/D" + std::to_string(d) + "/F" + std::to_string(f), "x");
+    }
+  }
+  Open();
+  Click(id::kRecursively);
+  panel->SetItemText(id::kSelection, "C:\\WORK\\SUB\\*.*,");
+  QTimer::singleShot(0, panel, [this] { ToggleAsAScreenReader(id::kConfirmFiles); });
+  Click(id::kDelete);
+  EXPECT_FALSE(Checked(id::kConfirmFiles));
+  EXPECT_THAT(BoxTexts(), ElementsAre("Sure ?!?"));
+  EXPECT_FALSE(tree.Exists("C/WORK/SUB/D3/F199"));
+}
+
 TEST_F(PanelAccess, TheDateFieldAndTheDriveListAreNamedAfterTheirBoxes) {
   Open();
   EXPECT_EQ(panel->Item(id::kDate)->accessibleName(), "Delete According to Date");
@@ -164,8 +181,8 @@ TEST_F(PanelAccess, AResultLineTooLongForTheListShowsWholeInATooltip) {
   };
   hover(1);
   EXPECT_EQ(QToolTip::text().toStdString(), long_line);
-  hover(0);
-  EXPECT_TRUE(QToolTip::text().isEmpty());
+  hover(0);  // a line that shows whole: the tooltip goes
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 class PanelRunEnds : public PanelAccess {
