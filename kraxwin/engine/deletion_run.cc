@@ -33,6 +33,7 @@ void TakeOptions(Engine& engine) {
   state.file_count = state.directory_count = state.total_bytes = 0;
   state.cancelled = false;
   state.line_count = 0;
+  state.asked = false;
   state.recursively = host.IsChecked(OptionBox::DeleteRecursively);
   const auto with_recursion = [&](OptionBox box) {
     return state.recursively && host.IsChecked(box);
@@ -133,7 +134,8 @@ void WorkThroughSelection(Engine& engine, std::string_view selection, DateBounds
 
 void ShowOutcome(Engine& engine) {
   const RunState& state = engine.state;
-  if (state.line_count == 0 && !state.cancelled) {
+  // Files answered at a question were found, even when none was deleted.
+  if (state.line_count == 0 && !state.cancelled && !state.asked) {
     engine.host.ShowMessage(message::kNoFilesFound, MessageStyle::Warning);
     return;
   }

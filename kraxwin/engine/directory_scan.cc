@@ -69,6 +69,12 @@ ScanStatus ReportHandled(Engine& engine, const std::string& line, std::string_vi
   return added ? ScanStatus::Done : ScanStatus::Stopped;
 }
 
+// A question about an item the walk found; whatever the answer, the run found something.
+Answer AskAbout(Engine& engine, const std::string& question) {
+  engine.state.asked = true;
+  return engine.host.Ask(question);
+}
+
 // After every entry: the wait cursor again, and the stop poll.
 bool StopClicked(Engine& engine) {
   engine.host.ShowCursor(Cursor::Wait);
@@ -153,7 +159,7 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   }
   const bool asked = selected && !engine.state.list_only && host.IsChecked(OptionBox::ConfirmFiles);
   if (asked) {
-    const Answer answer = host.Ask(level.Path(entry.name) + " - Delete ?");
+    const Answer answer = AskAbout(engine, level.Path(entry.name) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     selected = answer == Answer::Yes;
   }
@@ -191,7 +197,7 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
     return ScanStatus::Done;
   }
   if (state.confirm_directories && !state.list_only) {
-    const Answer answer = host.Ask(level.Path(entry.name) + " - Delete directory ?");
+    const Answer answer = AskAbout(engine, level.Path(entry.name) + " - Delete directory ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     if (answer == Answer::No) return ScanStatus::Done;
   }

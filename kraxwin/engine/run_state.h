@@ -35,6 +35,7 @@ struct RunState {
   std::int64_t directory_count = 0;  // directories removed (or listed)
   std::int64_t total_bytes = 0;      // bytes: file sizes plus 2048 a directory
   std::int64_t line_count = 0;       // lines added to the result list
+  bool asked = false;                // a question about a file or directory was answered
 
   // The current drive and directory when the run began, whole, restored at its end.
   std::string start_directory;

@@ -13,16 +13,15 @@
 
 namespace kraxwin {
 
-BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(const win::Module& resources,
-                                                     dos::FileSystem& file_system,
-                                                     win::Profile profile,
-                                                     std::string windows_directory,
-                                                     ShellCommands shell)
+BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(
+    const win::Module& resources, dos::FileSystem& file_system, win::Profile profile,
+    std::string windows_directory, ShellCommands shell, LateClickFilter::Clock now)
     : resources_(resources),
       file_system_(file_system),
       profile_(std::move(profile)),
       windows_directory_(std::move(windows_directory)),
-      shell_(std::move(shell)) {}
+      shell_(std::move(shell)),
+      late_click_(std::move(now)) {}
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   selection_.clear();
@@ -37,6 +36,7 @@ bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   FillLists(dialog);
   drive_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives;
   INITOPTIONS(dialog);
+  NameGovernedControls(dialog);
   dialog.EnableItem(id::kDelete, false);
   dialog.EnableItem(id::kListOnly, false);
   // The drives the profile selected stay in force: they are the ones the drive list shows.
@@ -50,6 +50,7 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
     // and keys go to the run's own poll) and the run's own change of the selection edit line.
     if (id == id::kQuit) run_host_->RequestStop();
     if (id == id::kSelection && code == Notification::EditChange) SelectionChanged(dialog);
+    KeepMarkDuringRun(dialog, id);
     return;
   }
   switch (id) {
@@ -97,7 +98,10 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
       Run(dialog, true);
       return;
     case id::kQuit:
-      Quit(dialog);
+      if (!late_click_.IsLate()) Quit(dialog);
+      return;
+    case win::IDOK:
+      EnterPressed(dialog);
       return;
     default:
       BLD_MAINWINCONTROLSDLGDEFAULT(shell_, dialog, id);
@@ -169,6 +173,7 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
     return;
   }
   dialog.ListReset(id::kResultList);
+  ShowRunHeading(dialog);
   bool close_requested = false;
   {
     PanelHost host(dialog, resources_, windows_directory_);
@@ -178,10 +183,12 @@ void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
     run_host_ = nullptr;
     close_requested = host.close_requested();
   }
+  late_click_.ButtonGivenBack();
   if (close_requested) {
     Quit(dialog);
     return;
   }
+  AnnounceEnd(dialog);
   if (state_.cancelled) Warn(dialog, message::kOperationCancelled);
   FillLists(dialog);
 }

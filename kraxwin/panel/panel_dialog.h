@@ -5,6 +5,7 @@
 
 #include "kraxwin/engine/run_state.h"
 #include "kraxwin/panel/control_panel.h"
+#include "kraxwin/panel/late_click.h"
 #include "kraxwin/panel/option_boxes.h"
 #include "platform/win/dialog.h"
 #include "platform/win/module.h"
@@ -25,10 +26,12 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
  public:
   // `resources`: the templates and the string table of the program's messages;
   // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes;
-  // `shell`: what the About and Help buttons open.
+  // `shell`: what the About and Help buttons open;
+  // `now`: the clock that tells a late click on "Stop !" (see LateClickFilter).
   BLD_MAINWINCONTROLSCLPROC(const win::Module& resources, dos::FileSystem& file_system,
                             win::Profile profile, std::string windows_directory,
-                            ShellCommands shell = {});
+                            ShellCommands shell = {},
+                            LateClickFilter::Clock now = std::chrono::steady_clock::now);
 
   bool InitDialog(win::Dialog& dialog) override;
   void Command(win::Dialog& dialog, int id, win::Notification code) override;
@@ -68,6 +71,13 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   void Warn(win::Dialog& dialog, unsigned message);
 
+  // Keyboard and screen readers.
+  void EnterPressed(win::Dialog& dialog);
+  void KeepMarkDuringRun(win::Dialog& dialog, int box);
+  void NameGovernedControls(win::Dialog& dialog);
+  void ShowRunHeading(win::Dialog& dialog);
+  void AnnounceEnd(win::Dialog& dialog);
+
   // The engine's host while a run is under way, else null.
   PanelHost* run_host_ = nullptr;
   const win::Module& resources_;
@@ -76,6 +86,7 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
   std::string windows_directory_;
   ShellCommands shell_;
   RunState state_;
+  LateClickFilter late_click_;
   std::string selection_;
   std::size_t selection_length_ = 0;
   std::string current_path_;

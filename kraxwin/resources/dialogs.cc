@@ -1,5 +1,6 @@
 #include "kraxwin/resources/dialogs.h"
 
+#include "kraxwin/resources/panel_growth.h"
 #include "kraxwin/resources/resource_ids.h"
 
 namespace kraxwin {
@@ -46,8 +47,12 @@ ControlTemplate List(int id, int x, int y, int width, int height, bool multiple)
 }
 
 ControlTemplate ResultList(int id, int x, int y, int width, int height) {
-  ControlTemplate control = MakeControl(id, ControlKind::ListBox, "", x, y, width, height);
-  control.tab_stop = false;
+  return MakeControl(id, ControlKind::ListBox, "", x, y, width, height);
+}
+
+ControlTemplate PathLine(int id, int x, int y, int width, int height) {
+  ControlTemplate control = Label(id, "", x, y, width, height);
+  control.path_ellipsis = true;
   return control;
 }
 
@@ -76,6 +81,8 @@ win::DialogTemplate KraxMainTemplate() {
   dialog.font_name = "Helv";
   dialog.controls = {
       Edit(id::kSelection, 6, 126, 232, 12, true, true),
+      // The result list's lines can be read from the keyboard: it is the next tab stop.
+      ResultList(id::kResultList, 6, 151, 269, 57),
       List(id::kDirectoryList, 6, 43, 71, 49, false),
       Button(id::kAddDirectoryBelow, "Add Dir. &Below", 6, 94, 71, 14),
       List(id::kFileList, 84, 43, 71, 49, true),
@@ -103,15 +110,15 @@ win::DialogTemplate KraxMainTemplate() {
       Button(id::kLast, "L&ast", 239, 126, 36, 12),
       Label(id::kStatic, "Directories", 6, 33, 55, 9),
       Label(id::kStatic, "Files/Directories to delete", 6, 116, 103, 8),
-      Label(id::kStatic, "Files/Directories deleted", 6, 141, 85, 9),
-      ResultList(id::kResultList, 6, 151, 269, 57),
+      Label(id::kResultHeading, "Files/Directories deleted", 6, 141, 85, 9),
       Label(id::kStatic, "Path :", 6, 22, 24, 9),
       Label(id::kStatic, "Files", 85, 33, 55, 9),
-      Label(id::kPath, "", 33, 22, 119, 9),
+      PathLine(id::kPath, 33, 22, 119, 9),
       Label(id::kStatic, "KRAX for Windows - the Omnierase command - version 0.91", 29, 220, 225, 8,
             Align::Center),
       Label(id::kTotals, "", 96, 141, 179, 8, Align::Right),
   };
+  SetPanelGrowth(dialog);
   return dialog;
 }
 

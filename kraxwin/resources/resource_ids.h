@@ -40,6 +40,7 @@ inline constexpr int kListOnly = 10032;
 inline constexpr int kLast = 10033;
 inline constexpr int kDriveList = 10034;
 inline constexpr int kTotals = 10035;
+inline constexpr int kResultHeading = 10036;  // "Files/Directories deleted" or "... listed"
 
 // "KRAX_ABOUT" and "GROS_LOGO".
 inline constexpr int kSmallLogo = 3999;

@@ -23,7 +23,7 @@ inline constexpr StringEntry kStringTable[] = {
     {message::kKraxStopped, "KRAX Stopped "},
     {message::kSetFileAttributes, "Error Set File Attributes "},
     {message::kSendMessage, "Error Send message "},
-    {message::kPathTooLong, "Path too long (80 char MAX) "},
+    {message::kPathTooLong, "Path too long (4095 char MAX) "},
     {message::kNoFilesFound, "No files found ! "},
     {message::kOperationCancelled, "KRAX Operation Cancelled ! "},
     {message::kHelpFileNotFound, "KRAX help file KRAX_ENW.HLP not found !"},

@@ -55,7 +55,10 @@ win::Dialog* BLDCREATECLIENTCONTROLS(Application& application, const char* templ
   win::Dialog* dialog = win::CreateDialogIndirect(client, main_window, *procedure);
 
   const QSize frame = main_window->frameGeometry().size() - main_window->size();
-  main_window->setFixedSize(dialog->size());
+  // The window may be made larger than the panel, never smaller; the panel follows it.
+  main_window->setMinimumSize(dialog->size());
+  main_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  main_window->resize(dialog->size());
   const QPoint at = main_window->frameGeometry().topLeft();
   BLDMOVEWINDOW(main_window, at.x(), at.y(), dialog->width() + frame.width(),
                 dialog->height() + frame.height());

@@ -7,6 +7,7 @@
 
 #include "kraxwin/resources/messages.h"
 #include "kraxwin/resources/resource_ids.h"
+#include "kraxwin/shell/help_window.h"
 #include "platform/win/cursor.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_start.h"
@@ -29,9 +30,12 @@ bool BLD_HELPEXEFUNC(const Application& application, QWidget* owner) {
     return true;
   }
   close(help);
+  const std::string notepad = win::NotepadProgram();
+  // With no program of the user's choice the help shows in the program's own window.
+  if (notepad.empty()) return ShowHelpWindow(command.substr(12), owner);
   const win::Cursor previous = win::SetCursor(win::Cursor::Wait);
   if (win::WinExec(command) <= 32) {
-    AFFICHERMESSAGE(resources, owner, message::kCannotRun, "NotePad.exe", win::MB_ICONASTERISK);
+    AFFICHERMESSAGE(resources, owner, message::kCannotRun, notepad, win::MB_ICONASTERISK);
     win::SetCursor(previous);
     return false;
   }

@@ -14,7 +14,7 @@ namespace kraxwin {
 MainWindow::MainWindow(const Application& application)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       application_(application) {
   setWindowTitle("KRAX Windows");
   setObjectName("KRAX");
@@ -28,6 +28,11 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
     QWidget* last = panel->focusWidget();
     (last ? last : panel)->setFocus(Qt::OtherFocusReason);
   }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (QWidget* panel = application_.panel) panel->resize(size());
 }
 
 bool BLDREGISTERCLASS(const win::Module& resources) {

@@ -7,8 +7,9 @@
 
 namespace kraxwin {
 
-// The main window "KRAX Windows": no menu, a minimise box but no maximise box, a fixed size
-// (its client area is exactly the panel). It draws nothing of its own.
+// The main window "KRAX Windows": no menu, minimise and maximise boxes; its client area is
+// the panel, which grows with the window (never smaller than the panel's template). It draws
+// nothing of its own.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -17,6 +18,7 @@ class MainWindow : public QWidget {
  protected:
   // Activating the window puts the focus into the panel.
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   const Application& application_;

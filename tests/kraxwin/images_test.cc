@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include "kraxwin/shell/images.h"
@@ -87,6 +88,38 @@ class ImagesTest : public QObject {
     QVERIFY(canvas.pixel(49, 39) != QColor(Qt::magenta).rgb());
     QCOMPARE(canvas.pixel(50, 10), QColor(Qt::magenta).rgb());
     QCOMPARE(canvas.pixel(116, 108), QColor(Qt::magenta).rgb());
+  }
+
+  // The desktop's icon theme gets the program's icon at each size, drawn for that size (the
+  // small ones are not a large one scaled), on a transparent ground, and a scalable one.
+  void TheThemeIconsComeInEverySize_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64})
+      QTest::newRow(qPrintable(QString::number(size))) << size;
+  }
+  void TheThemeIconsComeInEverySize() {
+    QFETCH(int, size);
+    const QString path = QString("%1/%2x%2/apps/kraxwin.png").arg(KRAXWIN_ICONS).arg(size);
+    const QImage icon(path);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size * 3 / 4)), 255);
+  }
+  void TheScalableIconIsAnSvgCanvas() {
+    QFile file(QString(KRAXWIN_ICONS) + "/scalable/apps/kraxwin.svg");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), QString("svg"));
+    QCOMPARE(svg.attributes().value("viewBox"), QString("0 0 64 64"));
+    int shapes = 0;
+    while (svg.readNextStartElement()) {
+      shapes += svg.name() == QString("polygon");
+      svg.skipCurrentElement();
+    }
+    QVERIFY(!svg.hasError());
+    QVERIFY(shapes > 5);
   }
 
   void AMissingImageIsNamedInAMessage() {

@@ -148,8 +148,8 @@ TEST_F(PanelFixture, TypingEnablesTheRunButtonsAndEnterAndEscDoNothing) {
 TEST_F(PanelFixture, MnemonicsAndTabOrderFollowTheTemplate) {
   Open();
   panel->FocusItem(id::kSelection);
-  const int order[] = {id::kDirectoryList, id::kAddDirectoryBelow, id::kFileList,
-                       id::kAddFilesBelow, id::kListOnly};
+  const int order[] = {id::kResultList, id::kDirectoryList, id::kAddDirectoryBelow,
+                       id::kFileList,   id::kAddFilesBelow, id::kListOnly};
   // Disabled controls are passed over: the run buttons are disabled with no selection.
   Type(id::kSelection, "X");
   for (int next : order) {

@@ -58,6 +58,7 @@ class PanelFixture : public ::testing::Test {
   std::vector<win::MessageBoxRequest> boxes;
   std::function<int(const win::MessageBoxRequest&)> answer;
   ShellCommands shell;  // none by default: About and Help open nothing
+  LateClickFilter::Clock clock = std::chrono::steady_clock::now;  // the panel's clock
 };
 
 }  // namespace kraxwin
