@@ -231,9 +231,9 @@ void ShowHelp(Krax& krax, std::string_view code) {
   // Read access is enough, and an installed help file is not writable by its users.
   dos::File file;
   if (dos::Failed(krax.program.OpenForReading(name, file))) {
-    Say(krax, Pick(krax.state, "Help file ", "Fichier d'aide "));
+    Say(krax, Pick(krax.options, "Help file ", "Fichier d'aide "));
     Say(krax, name);
-    SayLine(krax, Pick(krax.state, " not found", " introuvable"));
+    SayLine(krax, Pick(krax.options, " not found", " introuvable"));
     return;
   }
   const std::unique_ptr<HelpText> text(new (std::nothrow) HelpText);

@@ -193,7 +193,7 @@ TEST_F(ShowHelpTest, AMissingFileIsNamedInTheLanguageInForce) {
     screen_.Clear();
     KeysThenLook keyboard(screen_, {});
     Krax krax = MakeKrax(keyboard);
-    krax.state.English = c.english;
+    krax.options.english = c.english;
     ShowHelp(krax, c.code);
     EXPECT_EQ(console::ToUtf8(screen_.RowText(1)), c.message);
     EXPECT_EQ(screen_.RowText(2), "");  // no title

@@ -28,7 +28,7 @@ class PageFixture : public ::testing::Test {
 
   // A fresh run state, as at the program's start, reading keys from `keyboard`.
   krax::Krax MakeKrax(console::Keyboard& keyboard) {
-    return krax::Krax{{}, *fs_, *program_, screen_, keyboard};
+    return krax::Krax{*fs_, *program_, screen_, keyboard};
   }
 
   // A row of the work window (screen row + 5), in UTF-8, trailing blanks removed.
