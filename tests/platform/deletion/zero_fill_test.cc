@@ -12,6 +12,7 @@
 
 #include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace deletion {
 namespace {
@@ -19,9 +20,8 @@ namespace {
 class ZeroFillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
-    ASSERT_TRUE(fs_) << error;
+    fs_ = test::MountTree(tree_);
+    ASSERT_TRUE(fs_);
   }
 
   test::TempTree tree_;
