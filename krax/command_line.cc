@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "krax/date_limits.h"
@@ -84,7 +85,7 @@ bool CheckOptionValue(Krax& krax, const PendingValue& pending, const std::string
     Refuse(krax, ListFileNotFound(options, parameter));
     return false;
   }
-  if (list.IsOpen()) list.Close();
+  if (list.IsOpen()) std::ignore = list.Close();  // only read: nothing to lose
   return true;
 }
 

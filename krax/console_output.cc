@@ -13,7 +13,7 @@ constexpr int kPageLines = 19;
 constexpr int kWorkRows = 20;          // the work window under the title
 constexpr int kPausePromptChars = 68;  // the longer of the two pause prompts
 // A DOS command line fits in two rows; a longer one would run into the rows drawn below it.
-constexpr std::size_t kTitleChars = 2 * console::kColumns;
+constexpr std::size_t kTitleChars = std::size_t{2} * console::kColumns;
 constexpr char kHorizontalLine = '\xC4';  // code 196
 
 std::string_view ModeLine(const Options& options, TitleMode mode) {

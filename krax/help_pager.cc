@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "platform/console/keyboard.h"
@@ -177,14 +178,14 @@ void Pager::ExtendedKey(int scan_code) {
     bool downward;
     void (Pager::*move)();
   } kScrollKeys[] = {
-      {console::scan::Up, false, &Pager::LineUp},
-      {console::scan::Down, true, &Pager::LineDown},
-      {console::scan::PgUp, false, &Pager::PageUp},
-      {console::scan::PgDn, true, &Pager::PageDown},
-      {console::scan::CtrlPgUp, false, &Pager::ToStart},
-      {console::scan::CtrlPgDn, true, &Pager::ToEnd},
-      {console::scan::Home, false, &Pager::ToStart},
-      {console::scan::End, true, &Pager::ToEnd},
+      {console::scan::kUp, false, &Pager::LineUp},
+      {console::scan::kDown, true, &Pager::LineDown},
+      {console::scan::kPgUp, false, &Pager::PageUp},
+      {console::scan::kPgDn, true, &Pager::PageDown},
+      {console::scan::kCtrlPgUp, false, &Pager::ToStart},
+      {console::scan::kCtrlPgDn, true, &Pager::ToEnd},
+      {console::scan::kHome, false, &Pager::ToStart},
+      {console::scan::kEnd, true, &Pager::ToEnd},
   };
   for (const auto& key : kScrollKeys) {
     if (key.scan_code != scan_code) continue;
@@ -207,7 +208,7 @@ void Pager::Run() {
     if (key == 0) {
       ExtendedKey(krax_.keyboard.ReadKey());
     } else if (key == ' ') {
-      ExtendedKey(console::scan::PgDn);
+      ExtendedKey(console::scan::kPgDn);
     } else {
       Bell();
     }
@@ -239,7 +240,7 @@ void ShowHelp(Krax& krax, std::string_view code) {
   const std::unique_ptr<HelpText> text(new (std::nothrow) HelpText);
   if (!text) return;
   LoadHelp(file, *text);
-  file.Close();
+  std::ignore = file.Close();  // only read: nothing to lose
   if (krax.console != nullptr && !krax.console->FullScreen()) return WriteWholeText(krax, *text);
 
   DrawTitle(krax, TitleMode::Help);

@@ -49,10 +49,10 @@ struct Arguments {
 
 // How a run, or a part of it, ended: every part returns to the program's entry with it, which
 // alone decides how the program ends.
-enum class RunEnd {
-  Finished,
-  Stopped,             // Esc, Ctrl+C or SIGTERM: the run stopped where it was
-  StartDirectoryGone,  // the run deleted the directory it started in
+enum class [[nodiscard]] RunEnd{
+    Finished,
+    Stopped,             // Esc, Ctrl+C or SIGTERM: the run stopped where it was
+    StartDirectoryGone,  // the run deleted the directory it started in
 };
 
 // The text of the language in force.

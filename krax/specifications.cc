@@ -1,6 +1,7 @@
 #include "krax/specifications.h"
 
 #include <string>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
@@ -128,7 +129,7 @@ RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
       return RunEnd::StartDirectoryGone;
     }
   }
-  list.Close();
+  std::ignore = list.Close();  // only read: nothing to lose
   return RunEnd::Finished;
 }
 

@@ -1,5 +1,7 @@
 #include "krax/start_up.h"
 
+#include <tuple>
+
 #include "krax/command_line.h"
 #include "krax/console_output.h"
 #include "krax/directories.h"
@@ -37,7 +39,7 @@ void ReadDefaults(Krax& krax) {
   if (dos::Failed(krax.program.OpenText("KRAX.CFG", defaults))) return;
   std::string line;
   defaults.ReadLine(line, kDefaultsLineChars);
-  defaults.Close();
+  std::ignore = defaults.Close();  // only read: nothing to lose
   ApplyDefaults(krax.options, UpperCase(line));
   krax.title_options = TitleOptionsOf(krax.options);
 }

@@ -10,8 +10,8 @@
 
 #include "krax/start_up.h"
 #include "platform/console/keyboard.h"
-#include "platform/console/scripted_keyboard.h"
 #include "tests/krax/page_fixture.h"
+#include "tests/support/scripted_keyboard.h"
 
 namespace krax {
 namespace {
@@ -106,11 +106,12 @@ TEST_F(EditDefaultsTest, KeysToggleAndEnterSavesInTheFileOrder) {
        "CDKLPRSVXZ1EY",
        0},
       // An extended key's 0 rings, then its scan code is taken as a typed letter.
-      {"Down and Left flip P and K", {0, scan::Down, 0, scan::Left}, "KP", 2},
-      {"Ins and Del flip R and S", {0, scan::Ins, 0, scan::Del}, "RS", 2},
-      {"F9 and F10 flip C and D", {0, scan::F1 + 8, 0, scan::F1 + 9}, "CD", 2},
+      {"Down and Left flip P and K", {0, scan::kDown, 0, scan::kLeft}, "KP", 2},
+      {"Ins and Del flip R and S", {0, scan::kIns, 0, scan::kDel}, "RS", 2},
+      {"F9 and F10 flip C and D", {0, scan::kF1 + 8, 0, scan::kF1 + 9}, "CD", 2},
       {"other extended keys only ring",
-       {0, scan::Up, 0, scan::Right, 0, scan::Home, 0, scan::End, 0, scan::PgUp, 0, scan::PgDn},
+       {0, scan::kUp, 0, scan::kRight, 0, scan::kHome, 0, scan::kEnd, 0, scan::kPgUp, 0,
+        scan::kPgDn},
        "",
        12},
       {"other keys ring", {'Q', ' ', '/', 0x82}, "", 4},

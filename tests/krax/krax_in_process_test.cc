@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
 #include "krax/krax.h"
-#include "platform/console/scripted_keyboard.h"
 #include "tests/support/scoped_faults.h"
+#include "tests/support/scripted_keyboard.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace krax {
 namespace {
@@ -16,9 +18,8 @@ namespace {
 class KraxInProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
-    ASSERT_TRUE(fs_) << error;
+    fs_ = test::MountTree(tree_);
+    ASSERT_TRUE(fs_);
     program_ = dos::ProgramDirectory::At(tree_.root());
   }
   Krax MakeKrax(console::Keyboard& keyboard) { return Krax{*fs_, *program_, screen_, keyboard}; }
@@ -34,10 +35,10 @@ class KraxInProcessTest : public ::testing::Test {
 // taken for a yes.
 TEST_F(KraxInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
   tree_.WriteFile("A.TMP");
-  console::ScriptedKeyboard keys({0, console::scan::End, 'n'});
+  console::ScriptedKeyboard keys({0, console::scan::kEnd, 'n'});
   Krax krax = MakeKrax(keys);
   krax.options.confirm_each = true;
-  ScanDirectory(krax, "*.TMP");
+  std::ignore = ScanDirectory(krax, "*.TMP");  // what it did is checked below
   EXPECT_TRUE(tree_.Exists("A.TMP"));
   EXPECT_EQ(keys.KeysLeft(), 0u);
 }
@@ -65,7 +66,7 @@ TEST_F(KraxInProcessTest, QuestionsShowTheDefaultAnswerUnderTheCursor) {
   Krax krax = MakeKrax(keys);
   krax.options.confirm_each = true;
   krax.options.recursive = true;
-  ScanDirectory(krax, "*.TMP");
+  std::ignore = ScanDirectory(krax, "*.TMP");  // what it did is checked below
   EXPECT_EQ(keys.seen, (std::vector<std::string>{R"(C:\A.TMP - Delete (Y/Z/N) ? N @29)",
                                                  R"(C:\B.TMP - Delete directory (Y/N) ? N @37)"}));
 }
@@ -149,7 +150,7 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
     }
     return 0;
   });
-  ScanDirectory(krax, "*.*");
+  std::ignore = ScanDirectory(krax, "*.*");  // what it did is checked below
   EXPECT_TRUE(moved);
   EXPECT_EQ(tree_.ReadFile("ELSEWHERE/KEEP.TXT"), "data");
   EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory\n"), std::string::npos)
@@ -166,7 +167,7 @@ TEST_F(WalkFaultsTest, AFailedFlushIsAFailedZeroFill) {
   krax.options.verbose = true;
   test::ScopedFaults faults(
       [](dos::HostCall call, std::string_view) { return call == dos::HostCall::Flush ? EIO : 0; });
-  ScanDirectory(krax, "A.TXT");
+  std::ignore = ScanDirectory(krax, "A.TXT");  // what it did is checked below
   EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted"), std::string::npos) << Shown();
   EXPECT_TRUE(krax.totals.warning);
   EXPECT_EQ(krax.totals.files, 0);
