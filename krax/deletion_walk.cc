@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace krax {
 
 namespace {
 
-constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+constexpr std::uint8_t kSpecialBits =
+    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
 constexpr int kLabelChars = 14;  // every result label has this length
 
 // The current directory as DOS reports it, kept up to date as the walk goes down and up, so
@@ -133,7 +135,7 @@ RunEnd Walk::Run() {
 bool Walk::Step(Level& level) {
   const char* mask = level.searching_subdirectories ? "*.*" : level.mask.c_str();
   const std::uint8_t attributes =
-      level.searching_subdirectories ? dos::attr::Directory : dos::attr::AllEntries;
+      level.searching_subdirectories ? dos::attr::kDirectory : dos::attr::kAllEntries;
   const dos::SearchFor kind =
       level.searching_subdirectories ? dos::SearchFor::Subdirectories : dos::SearchFor::Entries;
   const dos::Error found = level.started ? krax_.fs.FindNext(level.record)
@@ -154,7 +156,7 @@ bool Walk::Step(Level& level) {
   }
 
   const dos::FindRecord& entry = level.record;
-  const bool directory = (entry.attrib & dos::attr::Directory) != 0;
+  const bool directory = (entry.attrib & dos::attr::kDirectory) != 0;
   if (level.searching_subdirectories) {
     return !directory || IsDotEntry(entry.name) || Descend(entry.name, level.mask);
   }
@@ -210,7 +212,7 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
     return true;
   }
   // The erase decides; the result of clearing the attributes is not looked at.
-  deletion::ClearSpecialAttributes(krax_.fs, entry);
+  std::ignore = deletion::ClearSpecialAttributes(krax_.fs, entry);
   deletion::ZeroFillResult zero_result = deletion::ZeroFillResult::Zeroed;
   if (zero_fill) {
     if (options.verbose) {
@@ -245,7 +247,7 @@ bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
     CountDeleted(krax_, krax_.totals.directories, entry.size);
     return true;
   }
-  deletion::ClearSpecialAttributes(krax_.fs, entry);
+  std::ignore = deletion::ClearSpecialAttributes(krax_.fs, entry);  // the removal decides
   if (dos::Failed(krax_.fs.RemoveDirectory(entry.name))) {
     ReportNotDeleted(krax_);
     return true;
