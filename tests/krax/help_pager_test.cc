@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ TEST_F(ShowHelpTest, KeysScrollWithinTheTextAndRingAtItsEdges) {
 
 TEST_F(ShowHelpTest, QEndsThePagerAsEscDoes) {
   tree_.WriteFile(kEnglishFile, NumberedLines(50));
-  for (const int key : {'q', 'Q'}) {
+  for (const int key : std::initializer_list<int>{'q', 'Q'}) {
     const int bells_before = screen_.BellCount();
     // The window is only looked at when a key is asked for after the last scripted one.
     EXPECT_TRUE(Page({key}).window().empty()) << "the pager asked for another key";

@@ -20,6 +20,8 @@ class PipeKeyboard {
  public:
   explicit PipeKeyboard(std::string_view bytes) : keyboard_(ReadEndHolding(bytes)) {}
   ~PipeKeyboard() { close(read_end_); }
+  PipeKeyboard(const PipeKeyboard&) = delete;
+  PipeKeyboard& operator=(const PipeKeyboard&) = delete;
   StdinKeyboard& keyboard() { return keyboard_; }
 
  private:

@@ -86,7 +86,8 @@ TEST_F(ZeroFillTest, AZeroFillFailsWithAnyOfItsCalls) {
   };
   tree_.WriteFile("data.bin", "secret");
   for (const auto& [call, result] : cases) {
-    test::ScopedFaults faults([call](dos::HostCall made, std::string_view) {
+    // Named again for the lambda: clang before 16 cannot capture a structured binding.
+    test::ScopedFaults faults([call = call](dos::HostCall made, std::string_view) {
       return made != call ? 0 : call == dos::HostCall::Write ? ENOSPC : EIO;
     });
     EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), result) << int(call);
