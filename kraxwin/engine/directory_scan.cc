@@ -14,8 +14,8 @@ namespace kraxwin {
 namespace {
 
 constexpr std::uint64_t kDirectoryBytes = 2048;  // what a directory adds to the byte total
-constexpr std::uint8_t kHiddenSystem = dos::attr::Hidden | dos::attr::System;
-constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | kHiddenSystem;
+constexpr std::uint8_t kHiddenSystem = dos::attr::kHidden | dos::attr::kSystem;
+constexpr std::uint8_t kSpecialBits = dos::attr::kReadOnly | kHiddenSystem;
 
 // One level of the walk: the directory it scans, as the path lines show it, and the bounds.
 struct Level {
@@ -154,7 +154,7 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
       (entry.attrib & kHiddenSystem) == kHiddenSystem) {
     selected = false;
   }
-  if (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly)) {
+  if (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::kReadOnly)) {
     selected = false;
   }
   const bool asked = selected && !engine.state.list_only && host.IsChecked(OptionBox::ConfirmFiles);
@@ -192,8 +192,8 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
                    state.list_only ? " - Dir." : " - Dir. NOT Deleted.");
   }
   // The system bit plays no part for directories.
-  if ((!host.IsChecked(OptionBox::HiddenSystemFiles) && (entry.attrib & dos::attr::Hidden)) ||
-      (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly))) {
+  if ((!host.IsChecked(OptionBox::HiddenSystemFiles) && (entry.attrib & dos::attr::kHidden)) ||
+      (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::kReadOnly))) {
     return ScanStatus::Done;
   }
   if (state.confirm_directories && !state.list_only) {
@@ -215,9 +215,9 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
 ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, std::int32_t newer) {
   Level level{engine, engine.fs.CurrentDirectory(), older, newer};
   const ScanStatus main_pass =
-      ForEachEntry(level, mask, dos::attr::AllEntries, dos::SearchFor::Entries,
+      ForEachEntry(level, mask, dos::attr::kAllEntries, dos::SearchFor::Entries,
                    [&](const dos::FindRecord& entry) {
-                     if ((entry.attrib & dos::attr::Directory) == 0)
+                     if ((entry.attrib & dos::attr::kDirectory) == 0)
                        return HandleFile(level, entry);
                      if (IsDotEntry(entry.name)) return ScanStatus::Done;
                      return HandleDirectory(level, entry);
@@ -228,9 +228,9 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
     return main_pass;
   }
   // The same mask in every subdirectory that is neither hidden nor system, at every depth.
-  return ForEachEntry(level, "*.*", dos::attr::Directory, dos::SearchFor::Subdirectories,
+  return ForEachEntry(level, "*.*", dos::attr::kDirectory, dos::SearchFor::Subdirectories,
                       [&](const dos::FindRecord& entry) {
-                        if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) {
+                        if ((entry.attrib & dos::attr::kDirectory) == 0 || IsDotEntry(entry.name)) {
                           return ScanStatus::Done;
                         }
                         return ScanSubdirectory(level, entry.name, mask);

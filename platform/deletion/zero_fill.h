@@ -6,12 +6,12 @@
 
 namespace deletion {
 
-enum class ZeroFillResult {
-  Zeroed,
-  NotOpened,    // cannot be opened, or must not be written: a symbolic link, not a regular
-                // file, or data shared with other names
-  WriteFailed,  // a write failed: the file may be partly overwritten
-  CloseFailed,  // the flush to the device or the close failed
+enum class [[nodiscard]] ZeroFillResult{
+    Zeroed,
+    NotOpened,    // cannot be opened, or must not be written: a symbolic link, not a regular
+                  // file, or data shared with other names
+    WriteFailed,  // a write failed: the file may be partly overwritten
+    CloseFailed,  // the flush to the device or the close failed
 };
 
 // Overwrites the whole file (its true length, from the opened file) with zero bytes in place,

@@ -71,9 +71,9 @@ Error Search::Next(FindRecord& record) {
 }
 
 bool Search::Wanted(std::uint8_t entry_attributes) const {
-  constexpr std::uint8_t kOnlyWhenAsked = attr::Hidden | attr::System | attr::Directory;
+  constexpr std::uint8_t kOnlyWhenAsked = attr::kHidden | attr::kSystem | attr::kDirectory;
   return (entry_attributes & kOnlyWhenAsked & ~attributes_) == 0 &&
-         !(entry_attributes & attr::VolumeLabel);
+         !(entry_attributes & attr::kVolumeLabel);
 }
 
 bool Search::MayBeWanted(std::string_view host) const {
@@ -83,11 +83,11 @@ bool Search::MayBeWanted(std::string_view host) const {
 
 bool Search::FillDots(std::string_view name, FindRecord& record) const {
   struct stat status {};
-  if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::Directory) ||
+  if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::kDirectory) ||
       fstat(descriptor(), &status) != 0) {
     return false;
   }
-  record.attrib = attr::Directory;
+  record.attrib = attr::kDirectory;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = 0;
   record.name = name;
@@ -148,8 +148,8 @@ Error Search::DeleteLast(bool recheck) {
   AliasMap& names = *directory_->Names();
   const char* host = names.host(*last_);
   if (names.removed(*last_)) return Error::FileNotFound;
-  bool directory = last_attributes_ & attr::Directory;
-  bool read_only = last_attributes_ & attr::ReadOnly;
+  bool directory = last_attributes_ & attr::kDirectory;
+  bool read_only = last_attributes_ & attr::kReadOnly;
   if (recheck) {
     struct stat status {};
     if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 || !names.id(*last_) ||
