@@ -63,8 +63,9 @@ struct LookAhead::Ring {
                                             std::memory_order_acquire)) {
       return false;
     }
-    slot.look = LookAt(directory_fd, slot.name.c_str());
+    // Stamped before the look, so that a look is never taken for fresher than it is.
     slot.looked_at_ms = NowMs();
+    slot.look = LookAt(directory_fd, slot.name.c_str());
     slot.state.store(SlotState::Looked, std::memory_order_release);
     slot.state.notify_one();
     return true;
