@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "krax/run_state.h"
 #include "platform/console/console.h"
 #include "platform/console/keyboard.h"
@@ -21,6 +23,11 @@ struct Krax {
   // The screen goes to a pipe or a file: the messages that refuse a command line then also go
   // to standard error, where a script sees them.
   bool plain_output = false;
+  // Where an installed program finds its help texts (share/krax); none when they lie beside
+  // the program, as in the build tree.
+  dos::ProgramDirectory* data = nullptr;
+  // The user's own directory for KRAX.CFG, on the host; empty when there is none.
+  std::string user_defaults_directory = {};
 };
 
 }  // namespace krax

@@ -1,7 +1,10 @@
 #include "krax/start_up.h"
 
+#include <cstdlib>
+
 #include "krax/command_line.h"
 #include "krax/console_output.h"
+#include "krax/defaults_file.h"
 #include "krax/directories.h"
 #include "krax/option_letters.h"
 #include "krax/text.h"
@@ -32,9 +35,20 @@ std::string TitleOptionsOf(const RunState& state) {
   return ("[/" + letters + "]").substr(0, kTitleOptionsChars);
 }
 
+bool FrenchLocale(const char* lc_all, const char* lc_messages, const char* lang) {
+  for (const char* value : {lc_all, lc_messages, lang}) {
+    if (value != nullptr && value[0] != '\0') return std::string_view(value).starts_with("fr");
+  }
+  return false;
+}
+
 void ReadDefaults(Krax& krax) {
   dos::TextReader defaults;
-  if (dos::Failed(krax.program.OpenText("KRAX.CFG", defaults))) return;
+  if (dos::Failed(OpenDefaults(krax, defaults))) {
+    krax.state.English =
+        !FrenchLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return;
+  }
   std::string line;
   defaults.ReadLine(line, kDefaultsLineChars);
   defaults.Close();

@@ -141,19 +141,34 @@ TEST_F(KraxInATerminal, TheScreenFitsTerminalsOf24And25Rows) {
   }
 }
 
-// A terminal without cursor addressing gets lines of text; the questions still show.
-TEST_F(KraxInATerminal, ADumbTerminalGetsPlainLines) {
-  ASSERT_NO_FATAL_FAILURE(OpenTerminal());
-  RunKrax("/CV '*.TMP'", "TERM=dumb ");
-  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
-  terminal->SendKeys({"n"});
-  ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
-  const std::string screen = Screen();
-  EXPECT_NE(screen.find("Type <ESC> to stop KRAX action.\nC:\\A.TMP - 5 - Deleted\n"),
-            std::string::npos)
-      << screen;
-  EXPECT_FALSE(drive.Exists("A.TMP"));
-  EXPECT_TRUE(drive.Exists("B.TMP"));
+// A terminal without cursor addressing, or too small for the screen, gets lines of text as a log
+// wants them: the banner once, the title line alone, no rule and no key hint. The questions
+// still show, and still take their keys.
+TEST_F(KraxInATerminal, DumbAndSmallTerminalsGetPlainLines) {
+  const struct {
+    const char* name;
+    int columns;
+    int rows;
+    const char* environment;
+  } cases[] = {{"dumb", 80, 25, "TERM=dumb "}, {"60 x 20", 60, 20, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    drive.WriteFile("A.TMP", "first");
+    drive.WriteFile("B.TMP", "second");
+    ASSERT_NO_FATAL_FAILURE(OpenTerminal(c.columns, c.rows));
+    RunKrax("/CV '*.TMP'", c.environment);
+    ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
+    terminal->SendKeys({"n"});
+    ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
+    const std::string screen = Joined(terminal->History());
+    EXPECT_NE(screen.find("the Omnierase command v1.00\n\nKRAX /CV *.TMP\nC:\\A.TMP - 5 - "
+                          "Deleted\nDeleted : 1 Files"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("Type <ESC>"), std::string::npos) << screen;
+    EXPECT_FALSE(drive.Exists("A.TMP"));
+    EXPECT_TRUE(drive.Exists("B.TMP"));
+  }
 }
 
 // vt100's description asks for padding ($<5>): tputs turns it into what the terminal needs.
