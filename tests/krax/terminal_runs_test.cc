@@ -31,9 +31,15 @@ class KraxInATerminal : public ::testing::Test {
   // Types krax with `arguments` on the drive at the shell, `environment` (NAME=value ...)
   // before it.
   void RunKrax(const std::string& arguments, const std::string& environment = "") {
-    terminal->Type("cd " + drive.root() + " && KRAX_DRIVES='C=" + drive.root() + "' " +
-                   environment + program.path() + " " + arguments);
+    terminal->Type("cd " + drive.root() + " && " + KraxEnvironment() + environment +
+                   program.path() + " " + arguments);
     terminal->SendKeys({"Enter"});
+  }
+
+  // The drive, English, and the program's own configuration directory rather than the user's.
+  std::string KraxEnvironment() const {
+    return "KRAX_DRIVES='C=" + drive.root() + "' LC_ALL=C XDG_CONFIG_HOME='" +
+           program.user_config().root() + "' ";
   }
 
   // Types krax /CV '*.TMP' on the drive at the shell, the command line ending with `rest`.
@@ -110,7 +116,7 @@ TEST_F(KraxInATerminal, AnswersFromAPipeAreReadByLines) {
     drive.WriteFile("A.TMP", "first");
     drive.WriteFile("B.TMP", "second");
     ASSERT_NO_FATAL_FAILURE(OpenTerminal());
-    terminal->Type(std::string(c.answers) + " env KRAX_DRIVES='C=" + drive.root() + "' sh -c 'cd " +
+    terminal->Type(std::string(c.answers) + " env " + KraxEnvironment() + "sh -c 'cd " +
                    drive.root() + " && " + program.path() + " /CV \\*.TMP'; echo end-$((1+1))");
     terminal->SendKeys({"Enter"});
     ASSERT_TRUE(terminal->WaitFor("end-2")) << Screen();
