@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kraxwin/shell/application.h"
+
 class QWidget;
 
 namespace kraxwin {
@@ -8,6 +10,6 @@ namespace kraxwin {
 // from the program's own directory, in the desktop's text viewer.
 // A missing file brings message 20015 and answers true; a viewer that cannot be started
 // brings message 4000 with "NotePad.exe" and answers false.
-bool BLD_HELPEXEFUNC(QWidget* hWnd);
+bool BLD_HELPEXEFUNC(const Application& application, QWidget* owner);
 
 }  // namespace kraxwin

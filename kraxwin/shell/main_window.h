@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "kraxwin/shell/application.h"
+#include "platform/win/module.h"
+
 namespace kraxwin {
 
 // The main window "KRAX Windows": no menu, a minimise box but no maximise box, a fixed size
@@ -9,18 +12,22 @@ namespace kraxwin {
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  MainWindow();
+  explicit MainWindow(const Application& application);
 
  protected:
   // Activating the window puts the focus into the panel.
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  const Application& application_;
 };
 
-// Gives the program its class icon "KRAX" (shown for the minimised window). False when the
-// icon cannot be loaded.
-bool BLDREGISTERCLASS();
-// Creates the main window and, during its creation, the panel inside it; MAINHWND holds it.
-MainWindow* BLDCREATEWINDOW();
+// Gives the program its class icon "KRAX" from `resources` (shown for the minimised window).
+// False when the icon cannot be loaded.
+bool BLDREGISTERCLASS(const win::Module& resources);
+// Creates the main window and, during its creation, the panel inside it; the application
+// holds both.
+MainWindow* BLDCREATEWINDOW(Application& application);
 
 // The program: the main window with its panel until the window is closed; answers 0.
 int WINMAIN(int argc, char** argv);

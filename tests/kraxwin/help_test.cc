@@ -21,14 +21,19 @@ class HelpTest : public QObject {
     QFile::setPermissions(QString::fromStdString(tree->Path("viewer")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("KRAX_NOTEPAD", QByteArray::fromStdString(tree->Path("viewer")));
-    MODULEFILENAME = tree->Path("program dir/kraxwin");
   }
   void cleanup() { qunsetenv("KRAX_NOTEPAD"); }
+
+  // Help for the program as if it were in "program dir" of the tree.
+  bool Help(ShellFixture& shell) {
+    shell.application.program_path = tree->Path("program dir/kraxwin");
+    return BLD_HELPEXEFUNC(shell.application, nullptr);
+  }
 
   void TheHelpFileBesideTheProgramIsShown() {
     ShellFixture shell;
     tree->WriteFile("program dir/krax_enw.hlp", "help\r\n");
-    QVERIFY(BLD_HELPEXEFUNC(nullptr));
+    QVERIFY(Help(shell));
     QTRY_COMPARE(tree->ReadFile("viewer.args"), tree->Path("program dir/krax_enw.hlp") + "\n");
     QVERIFY(shell.boxes.empty());
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -38,10 +43,10 @@ class HelpTest : public QObject {
   // beside the program.
   void AnInstalledProgramShowsTheHelpInItsDataDirectory() {
     ShellFixture shell;
-    MODULEFILENAME = tree->Path("usr/bin/kraxwin");
+    shell.application.program_path = tree->Path("usr/bin/kraxwin");
     tree->WriteFile("usr/bin/krax_enw.hlp", "old help\r\n");
     tree->WriteFile("usr/share/krax/krax_enw.hlp", "help\r\n");
-    QVERIFY(BLD_HELPEXEFUNC(nullptr));
+    QVERIFY(BLD_HELPEXEFUNC(shell.application, nullptr));
     QTRY_COMPARE(tree->ReadFile("viewer.args"),
                  tree->Path("usr/bin/../share/krax/krax_enw.hlp") + "\n");
     QVERIFY(shell.boxes.empty());
@@ -49,7 +54,7 @@ class HelpTest : public QObject {
 
   void AMissingHelpFileIsReported() {
     ShellFixture shell;
-    QVERIFY(BLD_HELPEXEFUNC(nullptr));
+    QVERIFY(Help(shell));
     QCOMPARE(shell.boxes.size(), std::size_t(1));
     QCOMPARE(shell.boxes[0].text, std::string("KRAX help file KRAX_ENW.HLP not found !"));
     QCOMPARE(shell.boxes[0].style, win::MB_ICONASTERISK);
@@ -67,7 +72,7 @@ class HelpTest : public QObject {
                 QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
       return win::IDOK;
     });
-    QVERIFY(!BLD_HELPEXEFUNC(nullptr));
+    QVERIFY(!Help(shell));
     QCOMPARE(shell.boxes.size(), std::size_t(1));
     QCOMPARE(shell.boxes[0].text, std::string("Cannot run  NotePad.exe"));
     QVERIFY(waiting);

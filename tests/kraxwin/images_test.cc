@@ -64,7 +64,7 @@ class ImagesTest : public QObject {
     const QRect button(10, 20, 113, 71);
     {
       QPainter painter(&canvas);
-      QVERIFY(BLDDRAWBITMAP({3998, &painter, button}, "TOLVA", true));
+      QVERIFY(BLDDRAWBITMAP(shell.module, {3998, &painter, button}, "TOLVA", true));
     }
     for (int y = 0; y < canvas.height(); ++y) {
       for (int x = 0; x < canvas.width(); ++x) {
@@ -81,8 +81,8 @@ class ImagesTest : public QObject {
     canvas.fill(Qt::magenta);
     {
       QPainter painter(&canvas);
-      QVERIFY(BLDDRAWBITMAP({3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
-      QCOMPARE(BLDDRAWICON({3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"), 1);
+      QVERIFY(BLDDRAWBITMAP(shell.module, {3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
+      QCOMPARE(BLDDRAWICON(shell.module, {3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"), 1);
     }
     QVERIFY(canvas.pixel(49, 39) != QColor(Qt::magenta).rgb());
     QCOMPARE(canvas.pixel(50, 10), QColor(Qt::magenta).rgb());
@@ -93,8 +93,8 @@ class ImagesTest : public QObject {
     ShellFixture shell;
     QImage canvas(40, 40, QImage::Format_RGB32);
     QPainter painter(&canvas);
-    QCOMPARE(BLDDRAWICON({3999, &painter, canvas.rect()}, "NOLOGO"), 0);
-    QVERIFY(!BLDDRAWBITMAP({3998, &painter, canvas.rect()}, "NOLOGO2", true));
+    QCOMPARE(BLDDRAWICON(shell.module, {3999, &painter, canvas.rect()}, "NOLOGO"), 0);
+    QVERIFY(!BLDDRAWBITMAP(shell.module, {3998, &painter, canvas.rect()}, "NOLOGO2", true));
     QTRY_COMPARE(shell.boxes.size(), std::size_t(2));
     QCOMPARE(shell.boxes[0].text, std::string("Cannot load icon  NOLOGO"));
     QCOMPARE(shell.boxes[0].caption, std::string("KRAX Windows"));

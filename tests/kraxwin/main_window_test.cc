@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "kraxwin/resources/dialogs.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "kraxwin/resources/string_table.h"
 #include "kraxwin/shell/client.h"
 #include "kraxwin/shell/main_window.h"
@@ -21,33 +22,34 @@ class MainWindowTest : public QObject {
  private slots:
   void TheClientAreaIsExactlyThePanel() {
     ShellFixture shell;
-    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
-    QVERIFY(HCLIENT);
-    QCOMPARE(MAINHWND, window.get());
-    QCOMPARE(HCLIENT->parentWidget(), window.get());
-    QCOMPARE(HCLIENT->pos(), QPoint(0, 0));
-    QCOMPARE(window->size(), HCLIENT->size());
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
+    QVERIFY(shell.application.panel);
+    QCOMPARE(shell.application.main_window, window.get());
+    QCOMPARE(shell.application.panel->parentWidget(), window.get());
+    QCOMPARE(shell.application.panel->pos(), QPoint(0, 0));
+    QCOMPARE(window->size(), shell.application.panel->size());
     QCOMPARE(window->minimumSize(), window->maximumSize());  // not resizable
-    QCOMPARE(HCLIENT->size(), QSize(283 * 7 / 4, 231 * 13 / 8));
+    QCOMPARE(shell.application.panel->size(), QSize(283 * 7 / 4, 231 * 13 / 8));
     QCOMPARE(window->windowTitle(), QString("KRAX Windows"));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(HCLIENT->isWindowType() == false);
+    QVERIFY(shell.application.panel->isWindowType() == false);
     QVERIFY(shell.boxes.empty());
     // The module's template keeps its own header.
-    QCOMPARE(HINST->FindDialog("KRAX_MAIN")->style, std::uint32_t(0x84CA0040));
-    QCOMPARE(HINST->FindDialog("KRAX_MAIN")->x, 2);
+    QCOMPARE(shell.module.FindDialog("KRAX_MAIN")->style, std::uint32_t(0x84CA0040));
+    QCOMPARE(shell.module.FindDialog("KRAX_MAIN")->x, 2);
   }
 
   void EveryControlOfTheTemplateIsThere() {
     ShellFixture shell;
-    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
     for (const win::ControlTemplate& control : KraxMainTemplate().controls) {
       if (control.id == -1) continue;
-      QVERIFY2(HCLIENT->Item(control.id), std::to_string(control.id).c_str());
+      QVERIFY2(shell.application.panel->Item(control.id), std::to_string(control.id).c_str());
     }
-    QCOMPARE(HCLIENT->GetItemText(10010, 100), std::string("Delete Hidden && &System Files"));
-    QCOMPARE(qobject_cast<QAbstractButton*>(HCLIENT->Item(10010))->text(),
+    QCOMPARE(shell.application.panel->GetItemText(10010, 100),
+             std::string("Delete Hidden && &System Files"));
+    QCOMPARE(qobject_cast<QAbstractButton*>(shell.application.panel->Item(10010))->text(),
              QString("Delete Hidden && &System Files"));
   }
 
@@ -55,8 +57,9 @@ class MainWindowTest : public QObject {
   // control, and buttons hold their captions.
   void NoLabelIsClipped() {
     ShellFixture shell;
-    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
-    const QList<QWidget*> controls = HCLIENT->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
+    const QList<QWidget*> controls =
+        shell.application.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* widget : controls) {
       const QString text = widget->property("text").toString();
       if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -76,13 +79,24 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // The shell gives the panel its help: without a help file beside the program, "&Help"
+  // brings the message that says so.
+  void ThePanelsHelpButtonReachesTheShellsHelp() {
+    ShellFixture shell;
+    shell.application.program_path = shell.drive.Path("kraxwin");
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
+    QTest::mouseClick(shell.application.panel->Item(id::kHelp), Qt::LeftButton);
+    QCOMPARE(shell.boxes.size(), std::size_t(1));
+    QCOMPARE(shell.boxes[0].text, std::string("KRAX help file KRAX_ENW.HLP not found !"));
+  }
+
   void ClosingDestroysThePanelWithTheWindow() {
     ShellFixture shell;
-    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
-    QVERIFY(LPCLIENT);
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
+    QVERIFY(shell.application.panel_procedure);
     window.reset();
-    QVERIFY(!HCLIENT);
-    QVERIFY(!LPCLIENT);
+    QVERIFY(!shell.application.panel);
+    QVERIFY(!shell.application.panel_procedure);
   }
 
   void WithoutItsTemplateTheWindowStaysEmpty() {
@@ -90,8 +104,8 @@ class MainWindowTest : public QObject {
     shell.module = win::Module();
     for (const StringEntry& entry : kStringTable)
       shell.module.AddString(entry.id, entry.text);
-    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
-    QVERIFY(!HCLIENT);
+    std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(shell.application));
+    QVERIFY(!shell.application.panel);
     QCOMPARE(shell.boxes.size(), std::size_t(1));
     QCOMPARE(shell.boxes[0].text, std::string("Cannot create dialog box  KRAX_MAIN"));
     QCOMPARE(shell.boxes[0].style, win::MB_ICONHAND);
