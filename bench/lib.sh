@@ -1,12 +1,12 @@
 # Shared by the benchmark scripts, which source it from the project's root with $build set.
 
-# Builds targets of the project into $build, configured with the project's defaults, and
-# makes sure /usr/bin/time is there to measure peak memory.
+# Builds targets of the project into $build, configured with the project's defaults and the
+# benchmarks, and makes sure /usr/bin/time is there to measure peak memory.
 build_target() {
   if [ ! -x /usr/bin/time ]; then
     apt-get install -y time >/dev/null
   fi
-  cmake -S . -B "$build" -G Ninja >/dev/null
+  cmake -S . -B "$build" -G Ninja -DKRAX_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" --target "$@" -j2 >/dev/null
 }
 

@@ -143,8 +143,10 @@ std::vector<std::string> SplitCommandTail(const std::vector<std::string>& argume
       std::size_t end = at;
       while (end < argument.size() && !IsBlankOrControl(argument[end]))
         ++end;
-      if (end > at)
-        parameters.push_back(UpperCase(std::string_view(argument).substr(at, end - at)));
+      if (end > at) {
+        parameters.push_back(
+            WithDosSeparators(UpperCase(std::string_view(argument).substr(at, end - at))));
+      }
       at = end;
     }
   }

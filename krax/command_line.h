@@ -8,7 +8,7 @@
 namespace krax {
 
 // The parameters of the command line, split as DOS splits its command tail (at blanks and
-// control characters) and upper-cased.
+// control characters), upper-cased, with `/` after a drive letter read as `\`.
 std::vector<std::string> SplitCommandTail(const std::vector<std::string>& arguments);
 
 // Whether the parameter holds options: its first character is `/` or `-`.

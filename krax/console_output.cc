@@ -64,18 +64,25 @@ void MoveCursorBack(Krax& krax, int characters) {
   screen.GotoXY(offset % console::kColumns + 1, offset / console::kColumns + 1);
 }
 
+bool PlainLines(const Krax& krax) {
+  return krax.console != nullptr && !krax.console->FullScreen();
+}
+
 void DrawTitle(Krax& krax, TitleMode mode) {
   console::Screen& screen = krax.screen;
+  const bool plain = PlainLines(krax);
   screen.SetWindow(1, 1, console::kColumns, screen.rows());
   screen.Clear();
   screen.SetIntensity(console::Intensity::High);
   Say(krax, TitleText(krax, mode));
-  screen.GotoXY(1, 2);
-  Say(krax, kBanner);
-  screen.GotoXY(1, 3);
-  screen.Write(std::string(console::kColumns, kHorizontalLine));
+  if (!plain) {
+    screen.GotoXY(1, 2);
+    Say(krax, kBanner);
+    screen.GotoXY(1, 3);
+    screen.Write(std::string(console::kColumns, kHorizontalLine));
+  }
   screen.GotoXY(1, 4);
-  Say(krax, ModeLine(krax.options, mode));
+  if (!plain || mode == TitleMode::Editor) Say(krax, ModeLine(krax.options, mode));
   screen.SetIntensity(console::Intensity::Normal);
   // Row 5 stays empty; a screen of 24 rows leaves it out.
   screen.SetWindow(1, screen.rows() - kWorkRows + 1, console::kColumns, screen.rows());

@@ -11,8 +11,14 @@ enum class TitleMode { Run, Help, Editor };
 // The program's name and version, first on the screen at start and on row 2 of the title.
 inline constexpr std::string_view kBanner = "the Omnierase command v1.00";
 
+// Whether the screen goes out as lines of text (a pipe, a file, a terminal that cannot show it
+// whole) rather than shown whole on a terminal.
+bool PlainLines(const Krax& krax);
+
 // Clears the screen, draws the four title lines of the mode and leaves the work window at
-// rows 6-25 (5-24 on a screen of 24 rows) with the cursor at its top-left.
+// rows 6-25 (5-24 on a screen of 24 rows) with the cursor at its top-left. As lines of text,
+// for logs, the title is its first line only, and the editor's key line: the banner came
+// once at start, and the rule and the run's key hint say nothing there.
 void DrawTitle(Krax& krax, TitleMode mode);
 // Counts one result line and pauses every 19 when paginating. False when Esc was pressed at
 // the pause: the run stops.

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "krax/console_output.h"
+#include "krax/defaults_file.h"
 #include "krax/keys.h"
 #include "krax/option_letters.h"
 #include "platform/console/keyboard.h"
 
 namespace krax {
 namespace {
-
-constexpr std::string_view kDefaultsFile = "KRAX.CFG";
 
 // Page layout, in window rows and columns.
 constexpr int kLabelColumn = 4;
@@ -135,7 +134,7 @@ bool ToggleOption(Krax& krax, int key) {
 // alone are easily missed.
 void SaveDefaults(Krax& krax) {
   const std::string content = DefaultsLine(krax.options) + "\r\n";
-  if (!dos::Failed(krax.program.ReplaceFile(kDefaultsFile, content))) return;
+  if (!dos::Failed(SaveDefaultsFile(krax, content))) return;
   krax.screen.Write("\a\a");
   WriteAt(krax, kLabelColumn, kKeyRow,
           Pick(krax.options, "Cannot save KRAX.CFG : the default options are unchanged.",

@@ -7,7 +7,8 @@
 namespace krax {
 
 // The full-screen options page: toggles the default options with single keys and, on Enter,
-// saves them to KRAX.CFG beside the program. Esc leaves the file untouched.
+// saves them to KRAX.CFG (beside the program or in the user's directory). Esc leaves the file
+// untouched.
 void EditDefaults(Krax& krax);
 
 // The line KRAX.CFG holds, without its CR LF: the letters of the settings that are on, in the

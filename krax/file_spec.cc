@@ -1,5 +1,7 @@
 #include "krax/file_spec.h"
 
+#include <algorithm>
+
 namespace krax {
 
 namespace {
@@ -17,6 +19,13 @@ FileSpec SplitSpecification(std::string_view specification) {
   spec.name = file.substr(0, std::min(dot, kNameChars));
   if (dot != std::string_view::npos) spec.extension = file.substr(dot, kExtensionChars);
   return spec;
+}
+
+std::string WithDosSeparators(std::string path) {
+  const bool drive = path.size() >= 2 && path[1] == ':' &&
+                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  if (drive) std::replace(path.begin() + 2, path.end(), '/', '\\');
+  return path;
 }
 
 bool WouldBeCut(std::string_view specification) {

@@ -19,6 +19,11 @@ struct FileSpec {
 
 FileSpec SplitSpecification(std::string_view specification);
 
+// A path as a Linux user types it: after a drive letter, `/` separates directories as `\` does
+// (C:/TMP/*.* is C:\TMP\*.*). Without a drive letter `/` stays as it is: a parameter that
+// begins with it holds options.
+std::string WithDosSeparators(std::string path);
+
 // Whether splitting would cut the last part of the specification, so that it would name
 // another file than the one typed: a name over 8 characters, an extension over 3, a second
 // dot. "." and ".." are not cut.

@@ -230,8 +230,9 @@ void WriteWholeText(Krax& krax, const HelpText& text) {
 void ShowHelp(Krax& krax, std::string_view code) {
   const std::string name = "KRAX_" + std::string(code) + "D.HLP";
   // Read access is enough, and an installed help file is not writable by its users.
+  dos::ProgramDirectory& directory = krax.data != nullptr ? *krax.data : krax.program;
   dos::File file;
-  if (dos::Failed(krax.program.OpenForReading(name, file))) {
+  if (dos::Failed(directory.OpenForReading(name, file))) {
     Say(krax, Pick(krax.options, "Help file ", "Fichier d'aide "));
     Say(krax, name);
     SayLine(krax, Pick(krax.options, " not found", " introuvable"));
@@ -241,7 +242,7 @@ void ShowHelp(Krax& krax, std::string_view code) {
   if (!text) return;
   LoadHelp(file, *text);
   std::ignore = file.Close();  // only read: nothing to lose
-  if (krax.console != nullptr && !krax.console->FullScreen()) return WriteWholeText(krax, *text);
+  if (PlainLines(krax)) return WriteWholeText(krax, *text);
 
   DrawTitle(krax, TitleMode::Help);
   Pager(krax, *text).Run();

@@ -6,7 +6,8 @@
 
 namespace krax {
 
-// Pages the help file of the language code ("EN" or "FR") in the work window until Esc; where
+// Pages the help file of the language code ("EN" or "FR"), from the program's data directory,
+// in the work window until Esc; where
 // the screen goes out as lines of text, writes the whole text instead.
 void ShowHelp(Krax& krax, std::string_view code);
 

@@ -40,6 +40,11 @@ struct Krax {
   std::string start_directory;  // drive and directory at start, as C:\WORK
   std::string title_options;    // "[/...]" from the defaults file, at most 12 characters
   int page_lines = 0;           // result lines since the last pause
+  // Where an installed program finds its help texts (share/krax); none when they lie beside
+  // the program, as in the build tree.
+  dos::ProgramDirectory* data = nullptr;
+  // The user's own directory for KRAX.CFG, on the host; empty when there is none.
+  std::string user_defaults_directory = {};
 };
 
 }  // namespace krax

@@ -1,11 +1,15 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "build_info.h"
+#include "krax/defaults_file.h"
 #include "krax/krax.h"
 #include "krax/start_up.h"
 #include "platform/console/signals.h"
@@ -14,16 +18,24 @@
 // anything is touched, ends with exit code 2. A run stopped by Ctrl+C or SIGTERM ends, once its
 // totals are shown and the terminal is given back, by that signal, as a shell loop expects.
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
+    std::printf("krax %s\n", build_info::kVersion);
+    return krax::kExitDone;
+  }
   std::string error;
   const std::unique_ptr<dos::FileSystem> fs = dos::FileSystem::OpenFromEnvironment(error);
   if (!fs) {
     std::fprintf(stderr, "krax: cannot use the drive table (KRAX_DRIVES): %s\n", error.c_str());
     return krax::kExitRefused;
   }
-  // Without its own directory (not readable, or no /proc to find it), krax runs on the start
-  // values, without defaults file and help.
-  std::unique_ptr<dos::ProgramDirectory> program = dos::ProgramDirectory::OfRunningProgram();
+  // Without its own directory (not readable, or no /proc to find it), krax runs without help,
+  // and with the user's defaults only.
+  const std::string program_directory = dos::RunningProgramDirectory();
+  std::unique_ptr<dos::ProgramDirectory> program = dos::ProgramDirectory::At(program_directory);
   if (!program) program = dos::ProgramDirectory::Unavailable();
+  const std::unique_ptr<dos::ProgramDirectory> data = dos::ProgramDirectory::At(
+      dos::InstalledDataDirectory(program_directory, build_info::kDataFromProgram));
   std::unique_ptr<console::Console> console = console::Console::Open(error);
   if (!console) {
     std::fprintf(stderr, "krax: cannot open the console: %s\n", error.c_str());
@@ -34,7 +46,10 @@ int main(int argc, char** argv) {
   const bool plain_output = !console->FullScreen() && isatty(STDOUT_FILENO) == 0;
   krax::Krax krax{*fs,           *program,    console->screen(), console->keyboard(),
                   console.get(), plain_output};
-  const int exit_code = krax::RunKrax(krax, std::vector<std::string>(argv + 1, argv + argc));
+  krax.data = data.get();
+  krax.user_defaults_directory =
+      krax::UserDefaultsDirectory(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  const int exit_code = krax::RunKrax(krax, arguments);
   console.reset();
   if (const int signal = console::StopSignal(); signal != 0) {
     std::signal(signal, SIG_DFL);

@@ -20,7 +20,8 @@ RunEnd WorkThroughListFile(Krax& krax, std::string_view name);
 std::string ListFileNotFound(const Options& options, std::string_view name);
 
 // The entry of one list-file line: the line cut before its first blank or control character,
-// upper-cased. Empty when the line yields nothing, and when the entry is longer than any path.
+// upper-cased, with `/` after a drive letter read as `\`. Empty when the line yields nothing, and
+// when the entry is longer than any path.
 std::string ListEntry(std::string_view line);
 
 // Reading a longer line keeps one character more, which shows that it was cut.

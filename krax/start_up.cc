@@ -1,9 +1,11 @@
 #include "krax/start_up.h"
 
+#include <cstdlib>
 #include <tuple>
 
 #include "krax/command_line.h"
 #include "krax/console_output.h"
+#include "krax/defaults_file.h"
 #include "krax/directories.h"
 #include "krax/option_letters.h"
 #include "krax/text.h"
@@ -34,9 +36,20 @@ std::string TitleOptionsOf(const Options& options) {
   return ("[/" + letters + "]").substr(0, kTitleOptionsChars);
 }
 
+bool FrenchLocale(const char* lc_all, const char* lc_messages, const char* lang) {
+  for (const char* value : {lc_all, lc_messages, lang}) {
+    if (value != nullptr && value[0] != '\0') return std::string_view(value).starts_with("fr");
+  }
+  return false;
+}
+
 void ReadDefaults(Krax& krax) {
   dos::TextReader defaults;
-  if (dos::Failed(krax.program.OpenText("KRAX.CFG", defaults))) return;
+  if (dos::Failed(OpenDefaults(krax, defaults))) {
+    krax.options.english =
+        !FrenchLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return;
+  }
   std::string line;
   defaults.ReadLine(line, kDefaultsLineChars);
   std::ignore = defaults.Close();  // only read: nothing to lose

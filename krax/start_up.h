@@ -19,9 +19,14 @@ inline constexpr int kExitRefused = 2;  // the command line was refused, or krax
 // exit code.
 int RunKrax(Krax& krax, const std::vector<std::string>& arguments);
 
-// Reads the first line of KRAX.CFG beside the program into the flags and builds TitleOptions.
-// A missing or unreadable file leaves the start values.
+// Reads the first line of KRAX.CFG into the flags and builds TitleOptions. A missing or
+// unreadable file leaves the start values, but for the language: French where the user's
+// locale is.
 void ReadDefaults(Krax& krax);
+
+// Whether the locale is French: the first of LC_ALL, LC_MESSAGES and LANG that is set and not
+// empty begins with "fr".
+bool FrenchLocale(const char* lc_all, const char* lc_messages, const char* lang);
 
 // Applies a defaults line: each option letter (E included) flips its flag, Y sets the default
 // answer, anything else is ignored.

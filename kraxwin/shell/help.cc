@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "build_info.h"
 #include "kraxwin/resources/messages.h"
 #include "kraxwin/resources/resource_ids.h"
 #include "kraxwin/shell/help_window.h"
+#include "platform/dos/program_directory.h"
 #include "platform/win/cursor.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_start.h"
@@ -15,13 +17,15 @@
 namespace kraxwin {
 
 bool BLD_HELPEXEFUNC(const Application& application, QWidget* owner) {
-  // The program's path is a host path: its directory ends at the last '/'. It is not cut.
+  // The program's path is a host path: its directory ends at the last '/'. It is not cut. An
+  // installed program keeps its help in its data directory.
   const std::string& program = application.program_path;
   const std::size_t slash = program.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+  const std::string data = dos::InstalledDataDirectory(directory, build_info::kDataFromProgram);
   const std::string command =
-      "notepad.exe " +
-      (slash == std::string::npos ? std::string() : program.substr(0, slash) + "/") +
-      "krax_enw.hlp";
+      "notepad.exe " + (data.empty() ? directory : data + "/") + "krax_enw.hlp";
   const int help = open(command.c_str() + 12, O_RDONLY | O_CLOEXEC);
   const win::Module& resources = application.resources;
   if (help < 0) {

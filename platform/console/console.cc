@@ -23,15 +23,21 @@ namespace {
 // Shows the screen before each key read may wait, and now and then at key polls.
 class ShowingKeyboard : public Keyboard {
  public:
+  // `logged_prompts`: the plain lines, when they are to show each question before its key is
+  // read from a pipe; null otherwise.
   ShowingKeyboard(std::unique_ptr<Keyboard> keyboard, Presentation& presentation,
-                  std::unique_ptr<PromptEcho> prompt)
-      : keyboard_(std::move(keyboard)), presentation_(presentation), prompt_(std::move(prompt)) {}
+                  std::unique_ptr<PromptEcho> prompt, PlainScreen* logged_prompts)
+      : keyboard_(std::move(keyboard)),
+        presentation_(presentation),
+        prompt_(std::move(prompt)),
+        logged_prompts_(logged_prompts) {}
 
   bool KeyWaiting() override {
     presentation_.FlushIfStale();
     return keyboard_->KeyWaiting();
   }
   int ReadKey() override {
+    if (logged_prompts_) logged_prompts_->WriteCursorRow();
     presentation_.Flush();
     if (!prompt_) return keyboard_->ReadKey();
     prompt_->Show();
@@ -44,6 +50,7 @@ class ShowingKeyboard : public Keyboard {
   std::unique_ptr<Keyboard> keyboard_;
   Presentation& presentation_;
   std::unique_ptr<PromptEcho> prompt_;
+  PlainScreen* logged_prompts_;
 };
 
 class ProcessConsole : public Console {
@@ -55,11 +62,12 @@ class ProcessConsole : public Console {
 
   // The presentation shows this console's screen.
   void Attach(std::unique_ptr<Presentation> presentation, bool full_screen,
-              std::unique_ptr<Keyboard> keyboard, std::unique_ptr<PromptEcho> prompt) {
+              std::unique_ptr<Keyboard> keyboard, std::unique_ptr<PromptEcho> prompt,
+              PlainScreen* logged_prompts) {
     presentation_ = std::move(presentation);
     full_screen_ = full_screen;
-    keyboard_ =
-        std::make_unique<ShowingKeyboard>(std::move(keyboard), *presentation_, std::move(prompt));
+    keyboard_ = std::make_unique<ShowingKeyboard>(std::move(keyboard), *presentation_,
+                                                  std::move(prompt), logged_prompts);
     screen_.SetObserver(presentation_.get());
   }
 
@@ -110,23 +118,17 @@ struct FullScreenTerminal {
   int rows = 0;
 };
 
-// Only a terminal that can address the cursor gets the full screen: one that cannot (TERM=dumb,
-// an unknown TERM), like a pipe or a file, gets plain lines. Nullopt, with `error` saying why,
-// for a terminal too small for the screen.
-std::optional<FullScreenTerminal> ProbeTerminal(std::string& error) {
+// Only a terminal that can address the cursor and holds the whole screen gets it: one that
+// cannot (TERM=dumb, an unknown TERM) or is too small, like a pipe or a file, gets plain lines.
+FullScreenTerminal ProbeTerminal() {
   FullScreenTerminal terminal;
   if (!isatty(STDOUT_FILENO)) return terminal;
   std::string no_cursor_addressing;
-  terminal.terminfo = Terminfo::Load(STDOUT_FILENO, no_cursor_addressing);
-  if (!terminal.terminfo) return terminal;
+  std::optional<Terminfo> terminfo = Terminfo::Load(STDOUT_FILENO, no_cursor_addressing);
+  if (!terminfo) return terminal;
   int columns = 0;
-  TerminalSize(STDOUT_FILENO, *terminal.terminfo, terminal.rows, columns);
-  if (terminal.rows < kFewestRows || columns < kColumns) {
-    error = "the terminal has " + std::to_string(columns) + " columns and " +
-            std::to_string(terminal.rows) + " rows; it needs at least " + std::to_string(kColumns) +
-            " columns and " + std::to_string(kFewestRows) + " rows";
-    return std::nullopt;
-  }
+  TerminalSize(STDOUT_FILENO, *terminfo, terminal.rows, columns);
+  if (terminal.rows >= kFewestRows && columns >= kColumns) terminal.terminfo = std::move(terminfo);
   return terminal;
 }
 
@@ -152,33 +154,38 @@ std::unique_ptr<Console> Console::Open(std::string& error) {
   static_cast<void>(exit_handler_set);
   InstallSignalHandlers();
 
-  std::optional<FullScreenTerminal> terminal = ProbeTerminal(error);
-  if (!terminal) return nullptr;
-  const bool full_screen = terminal->terminfo.has_value();
+  FullScreenTerminal terminal = ProbeTerminal();
+  const bool full_screen = terminal.terminfo.has_value();
   auto console =
-      std::make_unique<ProcessConsole>(full_screen ? std::min(terminal->rows, kRows) : kRows);
+      std::make_unique<ProcessConsole>(full_screen ? std::min(terminal.rows, kRows) : kRows);
   std::unique_ptr<Keyboard> keyboard = isatty(STDIN_FILENO)
                                            ? OpenTerminalKeyboard(error)
                                            : std::make_unique<StdinKeyboard>(STDIN_FILENO);
   if (!keyboard) return nullptr;
   std::unique_ptr<Presentation> presentation;
   std::unique_ptr<PromptEcho> prompt;
+  PlainScreen* logged_prompts = nullptr;
   if (full_screen) {
-    SetEmergencyReset(STDOUT_FILENO, terminal->terminfo->normal + "\r\n");
+    SetEmergencyReset(STDOUT_FILENO, terminal.terminfo->normal + "\r\n");
     auto screen = std::make_unique<TerminalScreen>(console->screen(), STDOUT_FILENO,
-                                                   std::move(*terminal->terminfo), terminal->rows);
+                                                   std::move(*terminal.terminfo), terminal.rows);
     screen->Start();
     presentation = std::move(screen);
   } else {
-    presentation = std::make_unique<PlainScreen>(console->screen(), STDOUT_FILENO);
+    auto lines = std::make_unique<PlainScreen>(console->screen(), STDOUT_FILENO);
     // Keys typed at a terminal while the screen goes elsewhere, or to a terminal that shows
-    // lines only once finished: show what they answer.
+    // lines only once finished: show what they answer. Keys from a pipe: each question goes
+    // out as a line before its answer is read.
     const int echo_fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDERR_FILENO;
     if (isatty(STDIN_FILENO) && isatty(echo_fd)) {
       prompt = std::make_unique<PromptEcho>(console->screen(), echo_fd);
+    } else if (!isatty(STDIN_FILENO)) {
+      logged_prompts = lines.get();
     }
+    presentation = std::move(lines);
   }
-  console->Attach(std::move(presentation), full_screen, std::move(keyboard), std::move(prompt));
+  console->Attach(std::move(presentation), full_screen, std::move(keyboard), std::move(prompt),
+                  logged_prompts);
   open_console = console.get();
   return console;
 }

@@ -10,7 +10,8 @@
 namespace console {
 
 // The process's screen and keyboard: a terminal when standard output is one that can address
-// the cursor, plain text lines otherwise; keys from the terminal or from standard input.
+// the cursor and holds the whole screen, plain text lines otherwise; keys from the terminal or
+// from standard input.
 // Restores the terminal on every way out, and turns Ctrl+C, SIGTERM and SIGPIPE into an Esc at
 // the next key poll or read.
 class Console {

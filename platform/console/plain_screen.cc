@@ -38,6 +38,12 @@ void PlainScreen::WillClear(const TextWindow& window) {
     written_[row] = changed_[row] = false;
 }
 
+void PlainScreen::WriteCursorRow() {
+  const int row = screen_.window().top + screen_.WhereY() - 1;
+  WriteRowsUpTo(row - 1);
+  if (changed_[row] || row == open_row_) WriteRow(row, true);
+}
+
 void PlainScreen::Flush() {
   out_.Flush();
 }

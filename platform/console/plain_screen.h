@@ -30,6 +30,10 @@ class PlainScreen : public Presentation {
   void CursorMoved(int, int) override {}
   void BellSounded() override {}
 
+  // Writes out the row holding the cursor as it stands, after the rows above it: a question
+  // whose answer comes from a pipe goes out before the answer is read, so that a log shows it.
+  void WriteCursorRow();
+
   void Flush() override;
   void FlushIfStale() override;
   void Finish() override;

@@ -69,18 +69,39 @@ Error WriteInPlace(int directory, const std::string& host, std::string_view cont
 
 ProgramDirectory::ProgramDirectory(UniqueFd descriptor) : descriptor_(std::move(descriptor)) {}
 
-std::unique_ptr<ProgramDirectory> ProgramDirectory::OfRunningProgram() {
+std::string RunningProgramDirectory() {
   char executable[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
-  if (length <= 0) return nullptr;
-  std::string path(executable, std::size_t(length));
-  return At(path.substr(0, path.rfind('/') + 1));
+  if (length <= 0) return {};
+  const std::string path(executable, std::size_t(length));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string InstalledDataDirectory(const std::string& program_directory,
+                                   std::string_view relative) {
+  if (program_directory.empty()) return {};
+  std::string data = program_directory;
+  if (data.back() != '/') data += '/';
+  data += relative;
+  struct stat status {};
+  if (stat(data.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return {};
+  return data;
 }
 
 std::unique_ptr<ProgramDirectory> ProgramDirectory::At(const std::string& host_directory) {
   UniqueFd descriptor(open(host_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!descriptor.valid()) return nullptr;
   return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(std::move(descriptor)));
+}
+
+std::unique_ptr<ProgramDirectory> ProgramDirectory::MadeAt(const std::string& host_directory) {
+  // Each missing level from the top down; one that another process makes meanwhile is fine.
+  for (std::size_t slash = host_directory.find('/', 1); slash != std::string::npos;
+       slash = host_directory.find('/', slash + 1)) {
+    mkdir(host_directory.substr(0, slash).c_str(), 0700);
+  }
+  mkdir(host_directory.c_str(), 0700);
+  return At(host_directory);
 }
 
 std::unique_ptr<ProgramDirectory> ProgramDirectory::Unavailable() {

@@ -15,10 +15,11 @@ namespace dos {
 // case-insensitively.
 class ProgramDirectory {
  public:
-  // The directory of the running executable.
-  static std::unique_ptr<ProgramDirectory> OfRunningProgram();
-  // A given host directory (tests).
+  // A given host directory.
   static std::unique_ptr<ProgramDirectory> At(const std::string& host_directory);
+  // The same, made first with its missing parents (mode 0700, as a user's configuration
+  // directory is made) when it does not exist.
+  static std::unique_ptr<ProgramDirectory> MadeAt(const std::string& host_directory);
   // No directory at all, for a program whose own directory cannot be found or opened: it
   // holds no file and takes none.
   static std::unique_ptr<ProgramDirectory> Unavailable();
@@ -36,5 +37,14 @@ class ProgramDirectory {
   explicit ProgramDirectory(UniqueFd descriptor);
   UniqueFd descriptor_;
 };
+
+// The host directory of the running executable, with its trailing '/'; empty when it cannot be
+// found.
+std::string RunningProgramDirectory();
+
+// Where an installed program keeps its data: `relative` from its own directory (share/krax
+// beside bin/) when that is a directory. Empty otherwise, as for a program run from its build
+// tree, which keeps its data beside itself.
+std::string InstalledDataDirectory(const std::string& program_directory, std::string_view relative);
 
 }  // namespace dos

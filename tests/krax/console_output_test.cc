@@ -24,12 +24,16 @@ TEST_F(PagingTest, PausesBeforeThe19thAnd38thLineEvenWhenSilent) {
   EXPECT_FALSE(tree.Exists("F46.TMP"));
 }
 
+// With the keys from a pipe, the pause's prompt goes out before its key is read.
 TEST_F(PagingTest, EscAtThePauseStopsWithTheTotalsSoFar) {
   const test::KraxOutput out = Krax({"/PV", "*.TMP"}, "\x1b");
   EXPECT_EQ(out.exit_code, 1);
-  const std::vector<std::string> last(out.lines.end() - 3, out.lines.end());
-  EXPECT_EQ(last, (std::vector<std::string>{R"(C:\F27.TMP - 1 - Deleted)", "KRAX Stopped.",
-                                            "Deleted : 18 Files - 0 Directories - 18 Bytes."}))
+  ASSERT_GE(out.lines.size(), 4u) << out.Text();
+  const std::vector<std::string> last(out.lines.end() - 4, out.lines.end());
+  EXPECT_EQ(last,
+            (std::vector<std::string>{
+                R"(C:\F27.TMP - 1 - Deleted)", "Type any key to continue or <ESC> to abort ...",
+                "KRAX Stopped.", "Deleted : 18 Files - 0 Directories - 18 Bytes."}))
       << out.Text();
 }
 

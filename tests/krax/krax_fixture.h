@@ -14,9 +14,10 @@ namespace krax {
 // Runs the real program on a temporary tree mapped as drive C:, from its root (C:\) unless a
 // test says otherwise, with a private copy of the program.
 struct KraxSession {
-  test::KraxOutput Krax(std::vector<std::string> arguments, std::string keys = "") {
-    return test::Run(program,
-                     {std::move(arguments), drives, tree.Path(directory), std::move(keys)});
+  test::KraxOutput Krax(std::vector<std::string> arguments, std::string keys = "",
+                        std::vector<std::string> environment = {}) {
+    return test::Run(program, {std::move(arguments), drives, tree.Path(directory), keys,
+                               std::move(environment)});
   }
   void WriteDefaults(std::string_view line) {
     program.directory().WriteFile("KRAX.CFG", std::string(line) + "\r\n");

@@ -72,6 +72,34 @@ TEST_F(KraxTest, AnswersFromAPipeAreReadByLines) {
   }
 }
 
+// Each question goes out as it stands before its answer is read from the pipe, so that a log
+// shows it above what the answer did.
+TEST_F(KraxTest, QuestionsAnsweredFromAPipeGoOutBeforeTheirAnswers) {
+  tree.WriteFile("A.BAK", "x");
+  tree.WriteFile("B.BAK", "y");
+  const test::KraxOutput output = Krax({"/CV", "*.BAK"}, "y\n\n");
+  EXPECT_EQ(output.lines, (std::vector<std::string>{
+                              "the Omnierase command v1.00", "", "KRAX /CV *.BAK",
+                              R"(C:\A.BAK - Delete (Y/Z/N) ? N)", R"(C:\A.BAK - 1 - Deleted)",
+                              R"(C:\B.BAK - Delete (Y/Z/N) ? N)",
+                              "Deleted : 1 Files - 0 Directories - 1 Bytes."}));
+  EXPECT_TRUE(tree.Exists("B.BAK"));
+}
+
+// After a drive letter `/` separates directories, on the command line and in a list file.
+TEST_F(KraxTest, SlashesAfterADriveLetterSeparateDirectories) {
+  tree.WriteFile("SUB/A.TMP", "x");
+  tree.WriteFile("SUB/B.TMP", "xy");
+  tree.WriteFile("LIST.TXT", "C:/SUB/B.TMP\r\n");
+  const test::KraxOutput listed = Krax({"/L", "C:/SUB/*.TMP"});
+  EXPECT_TRUE(listed.Has("KRAX /L C:\\SUB\\*.TMP")) << listed.Text();
+  EXPECT_TRUE(listed.Has("Listed : 2 Files - 0 Directories - 3 Bytes.")) << listed.Text();
+  const test::KraxOutput deleted = Krax({"/F", "C:/LIST.TXT", "c:/sub/a.tmp"});
+  EXPECT_EQ(deleted.exit_code, 0) << deleted.Text();
+  EXPECT_FALSE(tree.Exists("SUB/A.TMP"));
+  EXPECT_FALSE(tree.Exists("SUB/B.TMP"));
+}
+
 TEST_F(KraxTest, AResultLineWiderThanTheScreenComesOutWhole) {
   const std::string deep =
       "LEVEL001\\LEVEL002\\LEVEL003\\LEVEL004\\LEVEL005\\LEVEL006\\LEVEL007"

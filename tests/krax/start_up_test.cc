@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "build_info.h"
 #include "tests/krax/krax_fixture.h"
 
 namespace krax {
@@ -21,19 +22,21 @@ namespace {
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
 
-std::string HorizontalLine() {
-  std::string line;
-  for (int column = 0; column < 80; ++column)
-    line += "─";
-  return line;
-}
-
 TEST_F(KraxTest, WithoutParametersShowsTheHintsInBothLanguages) {
   tree.WriteFile("A.TMP", "x");
   const test::KraxOutput out = Krax({});
   EXPECT_EQ(out.exit_code, 0);
   EXPECT_EQ(out.lines, (Lines{"the Omnierase command v1.00", "", "Type  KRAX /H for english help",
                               "Tapez KRAX /A pour de l'aide en français"}));
+  EXPECT_TRUE(tree.Exists("A.TMP"));
+}
+
+// --version anywhere on the line: the version alone, nothing touched.
+TEST_F(KraxTest, VersionIsWrittenAloneOnStandardOutput) {
+  tree.WriteFile("A.TMP", "x");
+  const test::KraxOutput out = Krax({"*.TMP", "--version"});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.lines, (Lines{"krax "s + build_info::kVersion}));
   EXPECT_TRUE(tree.Exists("A.TMP"));
 }
 
@@ -131,10 +134,8 @@ TEST_F(KraxTest, DefaultsFileFlipsTheStartValuesAndShowsInTheTitle) {
 
   WriteDefaults("C R");
   const test::KraxOutput out = Krax({"/V", "*.XYZ"});
-  EXPECT_EQ(Lines(out.lines.begin() + 2, out.lines.begin() + 6),
-            (Lines{"KRAX [/CR] /V *.XYZ", "the Omnierase command v1.00", HorizontalLine(),
-                   "Type <ESC> to stop KRAX action."}))
-      << out.Text();
+  EXPECT_EQ(out.lines, (Lines{"the Omnierase command v1.00", "", "KRAX [/CR] /V *.XYZ",
+                              "Deleted : 0 Files - 0 Directories - 0 Bytes."}));
 }
 
 TEST_F(KraxTest, UnreadableDefaultsFileLeavesTheStartValues) {

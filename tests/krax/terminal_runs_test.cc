@@ -31,9 +31,15 @@ class KraxInATerminal : public ::testing::Test {
   // Types krax with `arguments` on the drive at the shell, `environment` (NAME=value ...)
   // before it.
   void RunKrax(const std::string& arguments, const std::string& environment = "") {
-    terminal->Type("cd " + drive.root() + " && KRAX_DRIVES='C=" + drive.root() + "' " +
-                   environment + program.path() + " " + arguments);
+    terminal->Type("cd " + drive.root() + " && " + KraxEnvironment() + environment +
+                   program.path() + " " + arguments);
     terminal->SendKeys({"Enter"});
+  }
+
+  // The drive, English, and the program's own configuration directory rather than the user's.
+  std::string KraxEnvironment() const {
+    return "KRAX_DRIVES='C=" + drive.root() + "' LC_ALL=C XDG_CONFIG_HOME='" +
+           program.user_config().root() + "' ";
   }
 
   // Types krax /CV '*.TMP' on the drive at the shell, the command line ending with `rest`.
@@ -110,7 +116,7 @@ TEST_F(KraxInATerminal, AnswersFromAPipeAreReadByLines) {
     drive.WriteFile("A.TMP", "first");
     drive.WriteFile("B.TMP", "second");
     ASSERT_NO_FATAL_FAILURE(OpenTerminal());
-    terminal->Type(std::string(c.answers) + " env KRAX_DRIVES='C=" + drive.root() + "' sh -c 'cd " +
+    terminal->Type(std::string(c.answers) + " env " + KraxEnvironment() + "sh -c 'cd " +
                    drive.root() + " && " + program.path() + " /CV \\*.TMP'; echo end-$((1+1))");
     terminal->SendKeys({"Enter"});
     ASSERT_TRUE(terminal->WaitFor("end-2")) << Screen();
@@ -141,19 +147,34 @@ TEST_F(KraxInATerminal, TheScreenFitsTerminalsOf24And25Rows) {
   }
 }
 
-// A terminal without cursor addressing gets lines of text; the questions still show.
-TEST_F(KraxInATerminal, ADumbTerminalGetsPlainLines) {
-  ASSERT_NO_FATAL_FAILURE(OpenTerminal());
-  RunKrax("/CV '*.TMP'", "TERM=dumb ");
-  ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
-  terminal->SendKeys({"n"});
-  ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
-  const std::string screen = Screen();
-  EXPECT_NE(screen.find("Type <ESC> to stop KRAX action.\nC:\\A.TMP - 5 - Deleted\n"),
-            std::string::npos)
-      << screen;
-  EXPECT_FALSE(drive.Exists("A.TMP"));
-  EXPECT_TRUE(drive.Exists("B.TMP"));
+// A terminal without cursor addressing, or too small for the screen, gets lines of text as a log
+// wants them: the banner once, the title line alone, no rule and no key hint. The questions
+// still show, and still take their keys.
+TEST_F(KraxInATerminal, DumbAndSmallTerminalsGetPlainLines) {
+  const struct {
+    const char* name;
+    int columns;
+    int rows;
+    const char* environment;
+  } cases[] = {{"dumb", 80, 25, "TERM=dumb "}, {"60 x 20", 60, 20, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    drive.WriteFile("A.TMP", "first");
+    drive.WriteFile("B.TMP", "second");
+    ASSERT_NO_FATAL_FAILURE(OpenTerminal(c.columns, c.rows));
+    RunKrax("/CV '*.TMP'", c.environment);
+    ASSERT_NO_FATAL_FAILURE(AnswerTheFirstQuestion());
+    terminal->SendKeys({"n"});
+    ASSERT_TRUE(terminal->WaitFor("Deleted : 1 Files - 0 Directories - 5 Bytes.")) << Screen();
+    const std::string screen = Joined(terminal->History());
+    EXPECT_NE(screen.find("the Omnierase command v1.00\n\nKRAX /CV *.TMP\nC:\\A.TMP - 5 - "
+                          "Deleted\nDeleted : 1 Files"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("Type <ESC>"), std::string::npos) << screen;
+    EXPECT_FALSE(drive.Exists("A.TMP"));
+    EXPECT_TRUE(drive.Exists("B.TMP"));
+  }
 }
 
 // vt100's description asks for padding ($<5>): tputs turns it into what the terminal needs.

@@ -43,6 +43,19 @@ class HelpTest : public QObject {
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 
+  // Installed, the program lies in bin/ and its help in share/krax/, which wins over a copy
+  // beside the program.
+  void AnInstalledProgramShowsTheHelpInItsDataDirectory() {
+    ShellFixture shell;
+    shell.application.program_path = tree->Path("usr/bin/kraxwin");
+    tree->WriteFile("usr/bin/krax_enw.hlp", "old help\r\n");
+    tree->WriteFile("usr/share/krax/krax_enw.hlp", "help\r\n");
+    QVERIFY(BLD_HELPEXEFUNC(shell.application, nullptr));
+    QTRY_COMPARE(tree->ReadFile("viewer.args"),
+                 tree->Path("usr/bin/../share/krax/krax_enw.hlp") + "\n");
+    QVERIFY(shell.boxes.empty());
+  }
+
   void AMissingHelpFileIsReported() {
     ShellFixture shell;
     QVERIFY(Help(shell));

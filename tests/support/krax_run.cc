@@ -19,13 +19,26 @@ namespace test {
 
 namespace {
 
-// The process environment with KRAX_DRIVES replaced.
-std::vector<std::string> EnvironmentWith(const std::string& drives) {
+// The name of a NAME=value entry.
+std::string_view NameOf(std::string_view entry) {
+  return entry.substr(0, entry.find('='));
+}
+
+// The process environment with the run's changes: each entry's name goes first, then the entry
+// comes in when it has a value.
+std::vector<std::string> EnvironmentOf(const KraxProgram& program, const KraxRun& run) {
+  std::vector<std::string> changes = {"LC_ALL", "LC_MESSAGES", "LANG",
+                                      "XDG_CONFIG_HOME=" + program.user_config().root(),
+                                      "KRAX_DRIVES=" + run.drives};
+  changes.insert(changes.end(), run.environment.begin(), run.environment.end());
   std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "KRAX_DRIVES=", 12) != 0) environment.emplace_back(*entry);
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    environment.emplace_back(*entry);
+  for (const std::string& change : changes) {
+    std::erase_if(environment,
+                  [&](const std::string& entry) { return NameOf(entry) == NameOf(change); });
+    if (change.find('=') != std::string::npos) environment.push_back(change);
   }
-  environment.push_back("KRAX_DRIVES=" + drives);
   return environment;
 }
 
@@ -48,9 +61,14 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
-KraxProgram::KraxProgram(const std::string& executable)
-    : build_directory_(fs::path(executable).parent_path()),
-      path_(directory_.Path(fs::path(executable).filename().string())) {
+KraxProgram::KraxProgram(const std::string& executable, bool installed)
+    : data_directory_(installed ? "share/krax/" : ""),
+      build_directory_(fs::path(executable).parent_path()),
+      path_(directory_.Path((installed ? "bin/" : "") + fs::path(executable).filename().string())) {
+  if (installed) {
+    directory_.MakeDirectory("bin");
+    directory_.MakeDirectory(data_directory_);
+  }
   std::error_code error;
   fs::create_hard_link(executable, path_, error);
   if (error) fs::copy_file(executable, path_, error);
@@ -59,7 +77,8 @@ KraxProgram::KraxProgram(const std::string& executable)
 
 void KraxProgram::CopyFromBuild(std::string_view name) {
   std::error_code error;
-  fs::copy_file(fs::path(build_directory_) / name, directory_.Path(name), error);
+  fs::copy_file(fs::path(build_directory_) / name,
+                directory_.Path(data_directory_ + std::string(name)), error);
   if (error) ADD_FAILURE() << "cannot copy " << name << ": " << error.message();
 }
 
@@ -93,7 +112,7 @@ KraxOutput Run(const KraxProgram& program, const KraxRun& run) {
   }
   std::vector<std::string> arguments{program.path()};
   arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
-  std::vector<std::string> environment = EnvironmentWith(run.drives);
+  std::vector<std::string> environment = EnvironmentOf(program, run);
   std::vector<char*> argv = Pointers(arguments);
   std::vector<char*> envp = Pointers(environment);
 

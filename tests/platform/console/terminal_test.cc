@@ -101,11 +101,18 @@ TEST(TerminalTest, ACrashGivesTheTerminalBack) {
   ExpectCookedMode(*session);
 }
 
-TEST(TerminalTest, ATerminalSmallerThanTheScreenGetsAClearMessage) {
+// A terminal too small for the screen gets its rows as lines of text, and its keys are read.
+TEST(TerminalTest, ATerminalSmallerThanTheScreenGetsPlainLines) {
   const auto session = StartShell(70, 20);
   ASSERT_TRUE(session);
   RunCommand(*session, CONSOLE_DRIVER);
-  EXPECT_TRUE(session->WaitFor("70 columns and 20 rows")) << Joined(session->Rows());
+  ASSERT_TRUE(session->WaitFor("keys:")) << Joined(session->Rows());
+  session->SendKeys({"a", "Escape"});
+  ASSERT_TRUE(session->WaitFor("bye\nshell>")) << Joined(session->Rows());
+  const std::string lines = Joined(session->History());
+  EXPECT_NE(lines.find("line 29\nline 30\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("keys: 97\nbye\n"), std::string::npos) << lines;
+  ExpectCookedMode(*session);
 }
 
 }  // namespace
