@@ -86,7 +86,7 @@ std::uint64_t StableHash(std::string_view text, std::uint64_t seed) {
   return hash;
 }
 
-ShortName HashAliasName(std::string_view host_name, unsigned salt) {
+ShortName HashAliasName(std::string_view host_name) {
   static_assert(kPrefixChars + 1 + kHashChars <= kBaseChars);
   constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string_view name = host_name;
@@ -98,7 +98,7 @@ ShortName HashAliasName(std::string_view host_name, unsigned salt) {
   char* out = AliasPart(name.substr(0, dot), kPrefixChars, alias.chars.data());
   if (out == alias.chars.data()) *out++ = '_';
   *out++ = '~';
-  std::uint64_t hash = StableHash(host_name, salt);
+  std::uint64_t hash = StableHash(host_name);
   hash ^= hash >> 29;  // the low digits would otherwise follow the last bytes of the name
   for (std::size_t i = 0; i < kHashChars; ++i, hash /= kDigits.size())
     *out++ = kDigits[hash % kDigits.size()];
@@ -109,8 +109,13 @@ ShortName HashAliasName(std::string_view host_name, unsigned salt) {
   return alias;
 }
 
-std::string HashAlias(std::string_view host_name, unsigned salt) {
-  return std::string(HashAliasName(host_name, salt).view());
+std::string HashAlias(std::string_view host_name) {
+  return std::string(HashAliasName(host_name).view());
+}
+
+ShortName ShortNameOf(std::string_view host_name) {
+  ShortName upper;
+  return UpperShortName(host_name, upper) ? upper : HashAliasName(host_name);
 }
 
 }  // namespace dos

@@ -81,7 +81,7 @@ class DirectoryListingTest : public QObject {
         << int(ddl::Archive | ddl::ReadOnly) << Lines{"LOCKED.TXT", "NOTES.TXT", "READ.ME"};
     QTest::newRow("with hidden and system")
         << int(ddl::Archive | ddl::Hidden | ddl::System)
-        << Lines{dos::HashAlias(".hidden", 0), "NOTES.TXT", "READ.ME"};
+        << Lines{dos::HashAlias(".hidden"), "NOTES.TXT", "READ.ME"};
     QTest::newRow("directories and drives only")
         << int(ddl::Exclusive | ddl::Drives | ddl::Directory)
         << Lines{"[-c-]", "[-d-]", "[..]", "[SUB]"};
