@@ -21,6 +21,8 @@ struct Krax {
   // The screen goes to a pipe or a file: the messages that refuse a command line then also go
   // to standard error, where a script sees them.
   bool plain_output = false;
+  // StartDirectory, held by its descriptor: the way back never looks its name up.
+  dos::SavedDirectory start_directory{};
 };
 
 }  // namespace krax

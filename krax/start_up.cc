@@ -53,7 +53,8 @@ int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
     SayLine(krax, "Tapez KRAX /A pour de l'aide en français");
     return kExitDone;
   }
-  state.StartDirectory = krax.fs.CurrentDirectory();
+  krax.start_directory = krax.fs.SaveCurrentDirectory();
+  state.StartDirectory = krax.start_directory.path;
   ReadDefaults(krax);
   if (ServeHelpOrEditor(krax)) return kExitDone;
   if (!CheckParameters(krax)) return kExitRefused;

@@ -24,7 +24,9 @@ struct Level {
   std::int32_t older;
   std::int32_t newer;
 
-  std::string Path(std::string_view name) const { return deletion::PathLine(directory, name); }
+  std::string Path(const dos::FindRecord& entry) const {
+    return deletion::PathLine(directory, entry);
+  }
 };
 
 bool IsDotEntry(const std::string& name) {
@@ -103,10 +105,10 @@ ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attrib
 // Enters the subdirectory, scans it with the mask and comes back up. A way back that does not
 // lead to this level (the tree was moved meanwhile) stops the run: the walk must not go on
 // deleting wherever it now is.
-ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_view mask) {
+ScanStatus ScanSubdirectory(Level& level, const dos::FindRecord& entry, std::string_view mask) {
   Engine& engine = level.engine;
-  if (dos::Failed(engine.fs.EnterSubdirectory(name))) {
-    WarnCannotChange(engine, level.Path(name));
+  if (dos::Failed(engine.fs.EnterSubdirectory(entry.name))) {
+    WarnCannotChange(engine, level.Path(entry));
     return ScanStatus::LevelEnded;
   }
   BALAYER(engine, mask, level.older, level.newer);
@@ -153,12 +155,12 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   }
   const bool asked = selected && !engine.state.LISTONLY && host.IsChecked(OptionBox::ConfirmFiles);
   if (asked) {
-    const Answer answer = host.Ask(level.Path(entry.name) + " - Delete ?");
+    const Answer answer = host.Ask(level.Path(entry) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     selected = answer == Answer::Yes;
   }
   if (!selected) return ScanStatus::Done;
-  const std::string line = level.Path(entry.name) + " - " + std::to_string(entry.size);
+  const std::string line = level.Path(entry) + " - " + std::to_string(entry.size);
   if (engine.state.LISTONLY)
     return ReportHandled(engine, line, " ", engine.state.NBFICHIERS, entry.size);
   return EraseFile(level, entry, line, asked);
@@ -167,7 +169,7 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
 // Removes (or lists) a directory the walk has emptied, its line after those of its contents.
 ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
-  const std::string line = level.Path(entry.name);
+  const std::string line = level.Path(entry);
   std::int64_t& counter = engine.state.NBREPERTOIRES;
   if (engine.state.LISTONLY)
     return ReportHandled(engine, line, " - Dir.", counter, kDirectoryBytes);
@@ -182,8 +184,7 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
   const RunState& state = engine.state;
   EngineHost& host = engine.host;
   if (!state.RECURSIVELY) {
-    return AddLine(engine, level.Path(entry.name),
-                   state.LISTONLY ? " - Dir." : " - Dir. NOT Deleted.");
+    return AddLine(engine, level.Path(entry), state.LISTONLY ? " - Dir." : " - Dir. NOT Deleted.");
   }
   // The system bit plays no part for directories.
   if ((!host.IsChecked(OptionBox::HiddenSystemFiles) && (entry.attrib & dos::attr::Hidden)) ||
@@ -191,13 +192,12 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
     return ScanStatus::Done;
   }
   if (state.CONFDIR && !state.LISTONLY) {
-    const Answer answer = host.Ask(level.Path(entry.name) + " - Delete directory ?");
+    const Answer answer = host.Ask(level.Path(entry) + " - Delete directory ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     if (answer == Answer::No) return ScanStatus::Done;
   }
   // Inside a directory that matched, every entry is a candidate.
-  if (const ScanStatus status = ScanSubdirectory(level, entry.name, "*.*");
-      status != ScanStatus::Done) {
+  if (const ScanStatus status = ScanSubdirectory(level, entry, "*.*"); status != ScanStatus::Done) {
     return status;
   }
   if (state.KEEPDIR) return ScanStatus::Done;
@@ -226,7 +226,7 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
                         if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) {
                           return ScanStatus::Done;
                         }
-                        return ScanSubdirectory(level, entry.name, mask);
+                        return ScanSubdirectory(level, entry, mask);
                       });
 }
 

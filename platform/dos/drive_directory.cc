@@ -1,5 +1,7 @@
 #include "platform/dos/drive_directory.h"
 
+#include <tuple>
+
 namespace dos {
 
 Error ChangeDriveAndDirectory(FileSystem& fs, std::string_view path) {
@@ -17,7 +19,13 @@ Error ChangeDriveAndDirectory(FileSystem& fs, std::string_view path) {
 
 bool ReturnToDirectory(FileSystem& fs, std::string_view directory) {
   if (!Failed(ChangeDriveAndDirectory(fs, directory))) return true;
-  ChangeDriveAndDirectory(fs, directory.substr(0, 3));
+  std::ignore = ChangeDriveAndDirectory(fs, directory.substr(0, 3));
+  return false;
+}
+
+bool ReturnToDirectory(FileSystem& fs, const SavedDirectory& saved) {
+  if (!Failed(fs.ReturnTo(saved))) return true;
+  std::ignore = ChangeDriveAndDirectory(fs, std::string_view(saved.path).substr(0, 3));
   return false;
 }
 

@@ -179,7 +179,7 @@ std::vector<std::string> FileSystem::AmbiguousHostNames(std::string_view path) {
   return error == Error::AmbiguousName ? bearers : std::vector<std::string>();
 }
 
-std::string FileSystem::ShortNameOfHostName(std::string_view path) {
+std::string FileSystem::ShortNameOfHostName(std::string_view path, std::string* host_name) {
   const auto parsed = ParseEntryPath(path);
   if (!parsed) return {};
   DirectoryChain* chain = nullptr;
@@ -188,7 +188,10 @@ std::string FileSystem::ShortNameOfHostName(std::string_view path) {
   if (!Failed(FindDirectory(*drives_, parsed->first, chain, directory)) && directory->Reload()) {
     const std::vector<std::uint32_t> found =
         directory->Names()->FindHostIgnoringCase(parsed->second);
-    if (found.size() == 1) name = directory->Names()->dos(found.front());
+    if (found.size() == 1) {
+      name = directory->Names()->dos(found.front());
+      if (host_name) *host_name = directory->Names()->host(found.front());
+    }
   }
   if (chain) chain->LimitDescriptors();
   return name;

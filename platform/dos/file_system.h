@@ -80,8 +80,9 @@ class FileSystem {
   std::vector<std::string> AmbiguousHostNames(std::string_view path);
   // The 8.3 name of the one entry whose host name is the path's last part but for the case of
   // ASCII letters, in the directory the rest of the path leads to: what to type for a long name
-  // (report_2021.txt is RE~3NS0U.TXT). Empty when there is none or more than one.
-  std::string ShortNameOfHostName(std::string_view path);
+  // (report_2021.txt is RE~3NS0U.TXT), that entry's host name in `host_name`. Empty when there
+  // is none or more than one.
+  std::string ShortNameOfHostName(std::string_view path, std::string* host_name = nullptr);
 
   // Find first / find next in the current directory (or the mask's own directory), with DOS's
   // wildcard and attribute rules. Error::NoMoreFiles at the end. SearchFor::Subdirectories

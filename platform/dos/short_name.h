@@ -38,6 +38,14 @@ std::string HashAlias(std::string_view host_name);
 // name (README.TXT, readme.txt as README.TXT), else its hash alias.
 ShortName ShortNameOf(std::string_view host_name);
 
+// Whether a line naming an entry shows its host name too: when that is more than its 8.3 name in
+// other letter case (report_2021.txt for RE~3NS0U.TXT, but not readme.txt for README.TXT).
+bool ShowsHostName(std::string_view dos_name, std::string_view host_name);
+
+// A host name made safe to show on one line: valid UTF-8 stays as it is; control characters,
+// bytes that are not UTF-8 and the backslash are written as \xNN (\x5C for the backslash).
+std::string ShownHostName(std::string_view host_name);
+
 // A 64-bit hash of a text, the same on every run and every host.
 std::uint64_t StableHash(std::string_view text, std::uint64_t seed = 0);
 

@@ -71,36 +71,67 @@ TEST_F(NamesTest, WhatEachNameSelects) {
     std::string selects;  // by the name as a mask
   };
   const Case cases[] = {
-      {"case twins", {"README.TXT", "readme.txt"}, nullptr, "README.TXT",
-       "ambiguous: README.TXT readme.txt", "README.TXT readme.txt"},
-      {"an alias twin", {"report_2021.txt", alias}, nullptr, alias,
-       "ambiguous: " + Joined({alias, "report_2021.txt"}), Joined({alias, "report_2021.txt"})},
-      {"a long name alone", {"report_2021.txt", "notes.txt"}, nullptr, alias, "report_2021.txt",
+      {"case twins",
+       {"README.TXT", "readme.txt"},
+       nullptr,
+       "README.TXT",
+       "ambiguous: README.TXT readme.txt",
+       "README.TXT readme.txt"},
+      {"an alias twin",
+       {"report_2021.txt", alias},
+       nullptr,
+       alias,
+       "ambiguous: " + Joined({alias, "report_2021.txt"}),
+       Joined({alias, "report_2021.txt"})},
+      {"a long name alone",
+       {"report_2021.txt", "notes.txt"},
+       nullptr,
+       alias,
+       "report_2021.txt",
        "report_2021.txt"},
       {"a host name is no DOS name", {"report_2021.txt"}, nullptr, "report_2021.txt", "none", ""},
-      {"a newcomer during the run", {"readme.txt"},
-       [](test::TempTree& tree, const std::string& in) { WriteNamed(tree, in + "README.TXT"); }, "README.TXT",
-       "ambiguous: README.TXT readme.txt", "README.TXT readme.txt"},
-      {"a twin removed between runs", {"README.TXT", "readme.txt"},
-       [](test::TempTree& tree, const std::string& in) { ASSERT_EQ(unlink(tree.Path(in + "README.TXT").c_str()), 0); },
-       "README.TXT", "readme.txt", "readme.txt"},
-      {"a file removed between runs", {"report_2021.txt", "report_2022.txt"},
-       [](test::TempTree& tree, const std::string& in) { ASSERT_EQ(unlink(tree.Path(in + "report_2021.txt").c_str()), 0); },
-       alias, "none", ""},
-      {"a directory replaced from outside", {"tmp/old.txt"},
+      {"a newcomer during the run",
+       {"readme.txt"},
+       [](test::TempTree& tree, const std::string& in) { WriteNamed(tree, in + "README.TXT"); },
+       "README.TXT",
+       "ambiguous: README.TXT readme.txt",
+       "README.TXT readme.txt"},
+      {"a twin removed between runs",
+       {"README.TXT", "readme.txt"},
+       [](test::TempTree& tree, const std::string& in) {
+         ASSERT_EQ(unlink(tree.Path(in + "README.TXT").c_str()), 0);
+       },
+       "README.TXT",
+       "readme.txt",
+       "readme.txt"},
+      {"a file removed between runs",
+       {"report_2021.txt", "report_2022.txt"},
+       [](test::TempTree& tree, const std::string& in) {
+         ASSERT_EQ(unlink(tree.Path(in + "report_2021.txt").c_str()), 0);
+       },
+       alias,
+       "none",
+       ""},
+      {"a directory replaced from outside",
+       {"tmp/old.txt"},
        [](test::TempTree& tree, const std::string& in) {
          // Made before the old one goes, so that it cannot reuse its inode number.
          WriteNamed(tree, in + "tmp2/new.txt");
          std::filesystem::remove_all(tree.Path(in + "tmp"));
          std::filesystem::rename(tree.Path(in + "tmp2"), tree.Path(in + "tmp"));
        },
-       "TMP\\NEW.TXT", "new.txt", "new.txt"},
-      {"a directory whose inode a new one may reuse", {"tmp/old.txt"},
+       "TMP\\NEW.TXT",
+       "new.txt",
+       "new.txt"},
+      {"a directory whose inode a new one may reuse",
+       {"tmp/old.txt"},
        [](test::TempTree& tree, const std::string& in) {
          std::filesystem::remove_all(tree.Path(in + "tmp"));
          WriteNamed(tree, in + "tmp/new.txt");
        },
-       "TMP\\NEW.TXT", "new.txt", "new.txt"},
+       "TMP\\NEW.TXT",
+       "new.txt",
+       "new.txt"},
   };
   int number = 0;
   for (const Case& c : cases) {
@@ -188,10 +219,17 @@ TEST_F(NamesTest, ALongNameTellsItsShortName) {
 // Random makings and removals between listings: every name shown in one listing selects, in
 // the next, only the entry it was shown for or entries that bear that very name.
 TEST_F(NamesTest, ANameShownNeverSelectsAnEntryShownUnderAnotherName) {
-  const std::vector<std::string> pool = {"readme.txt",      "README.TXT",      "Readme.txt",
-                                         "report_2021.txt", "report_2022.txt", "a.txt",
-                                         "A.TXT",           "notes.bakup",     "r\xc3\xa9sum\xc3\xa9.txt",
-                                         HashAlias("report_2021.txt"), HashAlias("notes.bakup")};
+  const std::vector<std::string> pool = {"readme.txt",
+                                         "README.TXT",
+                                         "Readme.txt",
+                                         "report_2021.txt",
+                                         "report_2022.txt",
+                                         "a.txt",
+                                         "A.TXT",
+                                         "notes.bakup",
+                                         "r\xc3\xa9sum\xc3\xa9.txt",
+                                         HashAlias("report_2021.txt"),
+                                         HashAlias("notes.bakup")};
   Mount();
   std::mt19937 random(21);
   for (int round = 0; round < 150; ++round) {
