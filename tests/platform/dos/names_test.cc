@@ -232,29 +232,26 @@ TEST_F(NamesTest, ANameShownNeverSelectsAnEntryShownUnderAnotherName) {
                                          HashAlias("notes.bakup")};
   Mount();
   std::mt19937 random(21);
-  for (int round = 0; round < 150; ++round) {
+  // Makes or removes about one in `one_in` of the pool's names.
+  const auto toggle_some = [&](unsigned one_in) {
     for (const std::string& host : pool) {
-      if (random() % 3 != 0) continue;
+      if (random() % one_in != 0) continue;
       if (tree.Exists(host)) {
         ASSERT_EQ(unlink(tree.Path(host).c_str()), 0);
       } else {
         WriteNamed(tree, host);
       }
     }
+  };
+  for (int round = 0; round < 150; ++round) {
+    toggle_some(3);
     std::map<std::string, std::string> shown;  // host name -> 8.3 name
     FindRecord record;
     for (Error error = fs->FindFirst("*.*", 0, record); !Failed(error);
          error = fs->FindNext(record)) {
       shown[record.host_name] = record.name;
     }
-    for (const std::string& host : pool) {
-      if (random() % 4 != 0) continue;
-      if (tree.Exists(host)) {
-        ASSERT_EQ(unlink(tree.Path(host).c_str()), 0);
-      } else {
-        WriteNamed(tree, host);
-      }
-    }
+    toggle_some(4);
     for (const auto& [host, name] : shown) {
       const std::string reached = Reaches(*fs, name);
       if (reached == "none" || reached.starts_with("ambiguous: ")) continue;
