@@ -75,6 +75,17 @@ std::size_t PrintableSequence(std::string_view text) {
   return valid && !(code >= 0x80 && code < 0xa0) ? length : 0;
 }
 
+// A 64-bit hash of a text, the same on every run and every host.
+std::uint64_t StableHash(std::string_view text) {
+  // FNV-1a, 64 bits.
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
 }  // namespace
 
 std::string_view ShortName::view() const {
@@ -106,16 +117,6 @@ bool UpperShortName(std::string_view name, ShortName& upper) {
   for (std::size_t i = 0; i < name.size(); ++i)
     upper.chars[i] = UpperChar(name[i]);
   return IsShortName(upper.view()) && upper.view().size() == name.size();
-}
-
-std::uint64_t StableHash(std::string_view text, std::uint64_t seed) {
-  // FNV-1a, 64 bits.
-  std::uint64_t hash = 0xcbf29ce484222325ull ^ seed;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
 }
 
 ShortName HashAliasName(std::string_view host_name) {

@@ -46,7 +46,4 @@ bool ShowsHostName(std::string_view dos_name, std::string_view host_name);
 // bytes that are not UTF-8 and the backslash are written as \xNN (\x5C for the backslash).
 std::string ShownHostName(std::string_view host_name);
 
-// A 64-bit hash of a text, the same on every run and every host.
-std::uint64_t StableHash(std::string_view text, std::uint64_t seed = 0);
-
 }  // namespace dos

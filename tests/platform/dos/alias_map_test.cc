@@ -66,6 +66,29 @@ TEST(ShortNameTest, HashAliasesKeepTheStartOfTheNameAndTheExtension) {
   EXPECT_NE(HashAlias("report_2021.txt"), HashAlias("report_2022.txt"));
 }
 
+// What a line shows of a host name: valid UTF-8 as it is, anything that could break the line
+// or the terminal escaped.
+TEST(ShortNameTest, HostNamesAreShownSafelyOnOneLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"report_2021.txt", "report_2021.txt"},
+      {"r\xc3\xa9sum\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+       "r\xc3\xa9sum\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"a\nb\tc\x1b[2J", "a\\x0Ab\\x09c\\x1B[2J"},
+      {"back\\slash*?", "back\\x5Cslash*?"},
+      {"\x7f", "\\x7F"},
+      {"\xff\xfe", "\\xFF\\xFE"},
+      {"cut \xc3", "cut \\xC3"},
+      {"overlong \xc0\xaf", "overlong \\xC0\\xAF"},
+      {"C1 \xc2\x85", "C1 \\xC2\\x85"},
+      {"surrogate \xed\xa0\x80", "surrogate \\xED\\xA0\\x80"},
+  };
+  for (const auto& [host, shown] : cases)
+    EXPECT_EQ(ShownHostName(host), shown) << host;
+  EXPECT_FALSE(ShowsHostName("README.TXT", "readme.txt"));
+  EXPECT_TRUE(ShowsHostName(HashAlias("report_2021.txt"), "report_2021.txt"));
+  EXPECT_FALSE(ShowsHostName("..", ".."));
+}
+
 TEST(AliasMapTest, ANameDependsOnItsOwnHostNameOnly) {
   const std::vector<std::string> hosts = {"README.TXT", "notes.txt", "report_2021.txt", ".profile"};
   const std::map<std::string, std::string> alone = {
