@@ -39,7 +39,7 @@ bool REMPLILBXDELETED(Engine& engine, std::string line, std::string_view suffix)
   line += suffix;
   switch (engine.host.AppendLine(line)) {
     case LineAdded::Added:
-      ++engine.state.NBDELETEDFILES;
+      ++engine.state.line_count;
       return true;
     case LineAdded::OutOfSpace:
       engine.host.ShowMessage(message::kOutOfMemory, MessageStyle::Error);
@@ -48,7 +48,7 @@ bool REMPLILBXDELETED(Engine& engine, std::string line, std::string_view suffix)
       engine.host.ShowMessage(message::kSendMessage, MessageStyle::Error);
       break;
   }
-  engine.state.ANNULATION = true;
+  engine.state.cancelled = true;
   return false;
 }
 
@@ -63,19 +63,25 @@ ScanStatus ReportHandled(Engine& engine, const std::string& line, std::string_vi
   RunState& state = engine.state;
   const auto count = [&] {
     ++counter;
-    state.TAILLETOTALE += static_cast<std::int64_t>(bytes);
+    state.total_bytes += static_cast<std::int64_t>(bytes);
   };
-  if (!state.LISTONLY) count();
+  if (!state.list_only) count();
   const bool added = REMPLILBXDELETED(engine, line, suffix);
-  if (added && state.LISTONLY) count();
+  if (added && state.list_only) count();
   return added ? ScanStatus::Done : ScanStatus::Stopped;
+}
+
+// A question about an item the walk found; whatever the answer, the run found something.
+Answer AskAbout(Engine& engine, const std::string& question) {
+  engine.state.asked = true;
+  return engine.host.Ask(question);
 }
 
 // After every entry: the wait cursor again, and the stop poll.
 bool StopClicked(Engine& engine) {
   engine.host.ShowCursor(Cursor::Wait);
   if (!engine.host.StopRequested()) return false;
-  engine.state.ANNULATION = true;
+  engine.state.cancelled = true;
   return true;
 }
 
@@ -89,10 +95,10 @@ template <typename Handle>
 ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attributes,
                         dos::SearchFor wanted, Handle handle) {
   Engine& engine = level.engine;
-  dos::FindRecord FicDTA;
-  dos::Error found = engine.fs.FindFirst(mask, attributes, FicDTA, wanted);
-  for (; !dos::Failed(found); found = engine.fs.FindNext(FicDTA)) {
-    if (const ScanStatus status = handle(FicDTA); status != ScanStatus::Done) return status;
+  dos::FindRecord record;
+  dos::Error found = engine.fs.FindFirst(mask, attributes, record, wanted);
+  for (; !dos::Failed(found); found = engine.fs.FindNext(record)) {
+    if (const ScanStatus status = handle(record); status != ScanStatus::Done) return status;
     if (StopClicked(engine)) return ScanStatus::Stopped;
   }
   if (found == dos::Error::NoMoreFiles || found == dos::Error::FileNotFound) {
@@ -115,22 +121,22 @@ ScanStatus ScanSubdirectory(Level& level, const dos::FindRecord& entry, std::str
   if (dos::Failed(engine.fs.ChangeDirectory("..")) ||
       engine.fs.CurrentDirectory() != level.directory) {
     WarnCannotChange(engine, level.directory);
-    engine.state.ANNULATION = true;
+    engine.state.cancelled = true;
   }
-  return engine.state.ANNULATION ? ScanStatus::Stopped : ScanStatus::Done;
+  return engine.state.cancelled ? ScanStatus::Stopped : ScanStatus::Done;
 }
 
 // `asked`: the user was asked about the file.
 ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::string& line,
                      bool asked) {
   Engine& engine = level.engine;
-  // SETFATTR. Attributes cleared are not restored if the erase fails.
+  // Attributes cleared are not restored if the erase fails.
   if (dos::Failed(deletion::ClearSpecialAttributes(engine.fs, entry))) {
     engine.host.ShowMessage(message::kSetFileAttributes, MessageStyle::Error);
   }
   const bool zero_fill = engine.host.IsChecked(OptionBox::FillWithZeroes);
-  // RAZFICHIER. The erase goes ahead even when the zero fill failed; the file is then reported
-  // not deleted.
+  // The erase goes ahead even when the zero fill failed; the file is then reported not
+  // deleted.
   const bool zeroed =
       !zero_fill || deletion::ZeroFile(engine.fs, entry.name) == deletion::ZeroFillResult::Zeroed;
   // After a question or a change made to the file, its name must still lead to the file the
@@ -139,7 +145,7 @@ ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::stri
   const bool erased = !dos::Failed(engine.fs.DeleteFound(entry, recheck));
   if (!zeroed || !erased) return AddLine(engine, line, " - NOT Deleted");
   return ReportHandled(engine, line + (zero_fill ? " - Erased" : " - Deleted"), " ",
-                       engine.state.NBFICHIERS, entry.size);
+                       engine.state.file_count, entry.size);
 }
 
 ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
@@ -153,16 +159,16 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   if (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly)) {
     selected = false;
   }
-  const bool asked = selected && !engine.state.LISTONLY && host.IsChecked(OptionBox::ConfirmFiles);
+  const bool asked = selected && !engine.state.list_only && host.IsChecked(OptionBox::ConfirmFiles);
   if (asked) {
-    const Answer answer = host.Ask(level.Path(entry) + " - Delete ?");
+    const Answer answer = AskAbout(engine, level.Path(entry) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     selected = answer == Answer::Yes;
   }
   if (!selected) return ScanStatus::Done;
   const std::string line = level.Path(entry) + " - " + std::to_string(entry.size);
-  if (engine.state.LISTONLY)
-    return ReportHandled(engine, line, " ", engine.state.NBFICHIERS, entry.size);
+  if (engine.state.list_only)
+    return ReportHandled(engine, line, " ", engine.state.file_count, entry.size);
   return EraseFile(level, entry, line, asked);
 }
 
@@ -170,8 +176,8 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
 ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
   const std::string line = level.Path(entry);
-  std::int64_t& counter = engine.state.NBREPERTOIRES;
-  if (engine.state.LISTONLY)
+  std::int64_t& counter = engine.state.directory_count;
+  if (engine.state.list_only)
     return ReportHandled(engine, line, " - Dir.", counter, kDirectoryBytes);
   if (dos::Failed(engine.fs.RemoveDirectory(entry.name))) {
     return AddLine(engine, line, " - Dir. NOT Deleted");
@@ -183,16 +189,16 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
   const RunState& state = engine.state;
   EngineHost& host = engine.host;
-  if (!state.RECURSIVELY) {
-    return AddLine(engine, level.Path(entry), state.LISTONLY ? " - Dir." : " - Dir. NOT Deleted.");
+  if (!state.recursively) {
+    return AddLine(engine, level.Path(entry), state.list_only ? " - Dir." : " - Dir. NOT Deleted.");
   }
   // The system bit plays no part for directories.
   if ((!host.IsChecked(OptionBox::HiddenSystemFiles) && (entry.attrib & dos::attr::Hidden)) ||
       (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly))) {
     return ScanStatus::Done;
   }
-  if (state.CONFDIR && !state.LISTONLY) {
-    const Answer answer = host.Ask(level.Path(entry) + " - Delete directory ?");
+  if (state.confirm_directories && !state.list_only) {
+    const Answer answer = AskAbout(engine, level.Path(entry) + " - Delete directory ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     if (answer == Answer::No) return ScanStatus::Done;
   }
@@ -200,7 +206,7 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
   if (const ScanStatus status = ScanSubdirectory(level, entry, "*.*"); status != ScanStatus::Done) {
     return status;
   }
-  if (state.KEEPDIR) return ScanStatus::Done;
+  if (state.keep_directories) return ScanStatus::Done;
   return RemoveEmptiedDirectory(level, entry);
 }
 
@@ -217,7 +223,8 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
                      return HandleDirectory(level, entry);
                    });
   const RunState& state = engine.state;
-  if (main_pass != ScanStatus::Done || !state.RECURSIVELY || state.FIRSTLEVEL || mask == "*.*") {
+  if (main_pass != ScanStatus::Done || !state.recursively || state.first_level_only ||
+      mask == "*.*") {
     return main_pass;
   }
   // The same mask in every subdirectory that is neither hidden nor system, at every depth.

@@ -49,7 +49,7 @@ TEST_F(NamesTest, ANewcomerDuringARunTakesNoName) {
   host.on_question = [&](std::string_view) { c.WriteFile("DOCS/README.TXT", "newcomer"); };
   RunCommand(R"(C:\DOCS\*.*,C:\DOCS\README.TXT,)");
   EXPECT_EQ(host.dialogs.front(), R"(? C:\DOCS\README.TXT - Delete ?)");
-  ASSERT_EQ(host.dialogs.size(), 3u);
+  ASSERT_EQ(host.dialogs.size(), 2u);
   EXPECT_TRUE(host.dialogs[1].starts_with("! Name of several entries")) << host.dialogs[1];
   EXPECT_EQ(c.ReadFile("DOCS/README.TXT") + c.ReadFile("DOCS/readme.txt"), "newcomerlower");
 }
@@ -87,7 +87,7 @@ TEST_F(NamesTest, LinesAndQuestionsShowTheHostNameOfAnAlias) {
   EXPECT_EQ(host.dialogs, (std::vector<std::string>{
                               R"(? C:\DOCS\)" + notes + " (notes.bakup) - Delete ?",
                               R"(? C:\DOCS\)" + backups + " (old backups.bak) - Delete directory ?",
-                              R"(? C:\DOCS\OLD.BAK - Delete ?)", "#20013"}));
+                              R"(? C:\DOCS\OLD.BAK - Delete ?)"}));
   host.dialogs.clear();
   RunCommand(R"(C:\DOCS\*.BAK,)", true);
   EXPECT_EQ(
