@@ -34,7 +34,7 @@ class WalkPath {
 
   const std::string& directory() const { return path_; }
   // The path line of an entry of the current directory.
-  std::string Of(std::string_view name) const { return deletion::PathLine(path_, name); }
+  std::string Of(const dos::FindRecord& entry) const { return deletion::PathLine(path_, entry); }
   void Down(std::string_view name) {
     ends_.push_back(path_.size());
     if (path_.empty() || path_.back() != '\\') path_ += '\\';
@@ -112,8 +112,8 @@ class Walk {
   bool HandleFile(const dos::FindRecord& entry);
   Choice HandleDirectory(const dos::FindRecord& entry);
   bool RemoveEmptiedDirectory(const dos::FindRecord& entry);
-  Line StartResultLine(std::string_view name, std::string_view size);
-  bool Descend(const std::string& name, std::string mask);
+  Line StartResultLine(const dos::FindRecord& entry, std::string_view size);
+  bool Descend(const dos::FindRecord& entry, std::string mask);
   bool EndLevel();
   bool ReportCannotChange(const std::string& path);
 
@@ -158,7 +158,7 @@ bool Walk::Step(Level& level) {
   const dos::FindRecord& entry = level.record;
   const bool directory = (entry.attrib & dos::attr::kDirectory) != 0;
   if (level.searching_subdirectories) {
-    return !directory || IsDotEntry(entry.name) || Descend(entry.name, level.mask);
+    return !directory || IsDotEntry(entry.name) || Descend(entry, level.mask);
   }
   if (EscWaiting(krax_.keyboard)) return false;
   if (!directory) return HandleFile(entry);
@@ -170,20 +170,20 @@ bool Walk::Step(Level& level) {
       return true;
     case Choice::Enter:
       level.removing = true;
-      return Descend(entry.name, "*.*");
+      return Descend(entry, "*.*");
   }
   return true;
 }
 
 // Counts the result line toward the pause and writes it: whole when the entry is only listed,
 // or without its ending under Verbose, for the result label to follow.
-Walk::Line Walk::StartResultLine(std::string_view name, std::string_view size) {
+Walk::Line Walk::StartResultLine(const dos::FindRecord& entry, std::string_view size) {
   if (!PageTick(krax_)) return Line::Stopped;
   if (krax_.options.list_only) {
-    SayLine(krax_, path_.Of(name).append(size));
+    SayLine(krax_, path_.Of(entry).append(size));
     return Line::Listed;
   }
-  if (krax_.options.verbose) Say(krax_, path_.Of(name).append(size));
+  if (krax_.options.verbose) Say(krax_, path_.Of(entry).append(size));
   return Line::Started;
 }
 
@@ -195,17 +195,17 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
   GoToColumnOne(krax_);
   const bool asked = selected && options.confirm_each && !options.list_only;
   if (asked) {
-    const std::optional<char> answer = Ask(
-        krax_,
-        path_.Of(entry.name).append(Pick(options, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")),
-        Question::File);
+    const std::optional<char> answer =
+        Ask(krax_,
+            path_.Of(entry).append(Pick(options, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")),
+            Question::File);
     if (!answer) return false;
     selected = *answer != 'N';
     zero_fill = zero_fill || *answer == 'Z';
   }
   if (!selected) return true;
 
-  const Line line = StartResultLine(entry.name, " - " + std::to_string(entry.size));
+  const Line line = StartResultLine(entry, " - " + std::to_string(entry.size));
   if (line == Line::Stopped) return false;
   if (line == Line::Listed) {
     CountDeleted(krax_, krax_.totals.files, entry.size);
@@ -241,7 +241,7 @@ bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
   const Options& options = krax_.options;
   EndLineIfNeeded(krax_);
   GoToColumnOne(krax_);
-  const Line line = StartResultLine(entry.name, "");
+  const Line line = StartResultLine(entry, "");
   if (line == Line::Stopped) return false;
   if (line == Line::Listed) {
     CountDeleted(krax_, krax_.totals.directories, entry.size);
@@ -262,20 +262,19 @@ Walk::Choice Walk::HandleDirectory(const dos::FindRecord& entry) {
   if (!options.recursive) {
     EndLineIfNeeded(krax_);
     GoToColumnOne(krax_);
-    SayLine(krax_, path_.Of(entry.name)
-                       .append(Pick(options, " - Directory : NOT deleted.",
-                                    " - Répertoire : NON détruit.")));
+    SayLine(krax_, path_.Of(entry).append(Pick(options, " - Directory : NOT deleted.",
+                                               " - Répertoire : NON détruit.")));
     return Choice::Skip;
   }
   bool selected = TakesAttributes(options, entry.attrib);
   if (selected && (options.confirm_each || options.confirm_directories) && !options.list_only) {
     EndLineIfNeeded(krax_);
     GoToColumnOne(krax_);
-    const std::optional<char> answer = Ask(krax_,
-                                           path_.Of(entry.name)
-                                               .append(Pick(options, " - Delete directory (Y/N) ? ",
-                                                            " - Effacer répertoire (O/N) ? ")),
-                                           Question::Directory);
+    const std::optional<char> answer =
+        Ask(krax_,
+            path_.Of(entry).append(
+                Pick(options, " - Delete directory (Y/N) ? ", " - Effacer répertoire (O/N) ? ")),
+            Question::Directory);
     if (!answer) return Choice::Stop;
     selected = *answer != 'N';
   }
@@ -291,12 +290,12 @@ bool Walk::ReportCannotChange(const std::string& path) {
 
 // Enters a subdirectory of the current level to walk it with the mask. When it cannot be
 // entered, the rest of the current level is skipped.
-bool Walk::Descend(const std::string& name, std::string mask) {
-  if (dos::Failed(krax_.fs.EnterSubdirectory(name))) {
+bool Walk::Descend(const dos::FindRecord& entry, std::string mask) {
+  if (dos::Failed(krax_.fs.EnterSubdirectory(entry.name))) {
     levels_.back().removing = false;
-    return ReportCannotChange(path_.Of(name)) && EndLevel();
+    return ReportCannotChange(path_.Of(entry)) && EndLevel();
   }
-  path_.Down(name);
+  path_.Down(entry.name);
   levels_.emplace_back(std::move(mask), krax_.fs.CurrentDepth());
   return true;
 }

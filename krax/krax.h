@@ -37,9 +37,11 @@ struct Krax {
   DateLimits limits;
   Totals totals;
   Arguments arguments;
-  std::string start_directory;  // drive and directory at start, as C:\WORK
-  std::string title_options;    // "[/...]" from the defaults file, at most 12 characters
-  int page_lines = 0;           // result lines since the last pause
+  // The drive and directory at start, held by its descriptor: the way back never looks its
+  // name up.
+  dos::SavedDirectory start_directory{};
+  std::string title_options;  // "[/...]" from the defaults file, at most 12 characters
+  int page_lines = 0;         // result lines since the last pause
   // Where an installed program finds its help texts (share/krax); none when they lie beside
   // the program, as in the build tree.
   dos::ProgramDirectory* data = nullptr;

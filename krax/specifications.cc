@@ -9,6 +9,7 @@
 #include "krax/file_spec.h"
 #include "krax/keys.h"
 #include "krax/text.h"
+#include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
 
 namespace krax {
@@ -21,9 +22,28 @@ bool AppliesAcrossDrives(const Options& options, std::string_view specification)
 }
 
 // Drives that cannot be entered do not count as present and are passed over silently.
+// An exact name that several host entries bear, as the specification's name or a directory on
+// its path, could mean either: the specification is refused before it touches anything, with
+// the host names it stands for. True when refused.
+bool RefusedAsAmbiguous(Krax& krax, const FileSpec& spec) {
+  const std::string path = spec.directory + spec.Mask();
+  const std::vector<std::string> hosts = krax.fs.AmbiguousHostNames(path);
+  if (hosts.empty()) return false;
+  const Options& options = krax.options;
+  const std::string names = deletion::HostNameList(hosts);
+  EndLineIfNeeded(krax);
+  SayLine(krax, Concat({Pick(options, "Name of several entries : ", "Nom de plusieurs entrées : "),
+                        path, " = ", names}));
+  SayLine(krax, Pick(options, "Nothing done: pick one with a mask and /C, or rename them.",
+                     "Rien n'est fait : choisissez avec un masque et /C, ou renommez-les."));
+  krax.totals.warning = true;
+  return true;
+}
+
 RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_drive) {
   for (char letter = first_drive; letter <= 'Z'; ++letter) {
     const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
+    if (RefusedAsAmbiguous(krax, spec)) continue;
     const std::string directory = WithoutTrailingBackslash(spec.directory);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) continue;
     if (ScanDirectory(krax, spec.Mask()) == RunEnd::Stopped) return RunEnd::Stopped;
@@ -33,6 +53,7 @@ RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_d
 
 RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   const FileSpec spec = SplitSpecification(specification);
+  if (RefusedAsAmbiguous(krax, spec)) return RunEnd::Finished;
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {

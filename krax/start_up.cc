@@ -67,7 +67,7 @@ int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
     SayLine(krax, "Tapez KRAX /A pour de l'aide en français");
     return kExitDone;
   }
-  krax.start_directory = krax.fs.CurrentDirectory();
+  krax.start_directory = krax.fs.SaveCurrentDirectory();
   ReadDefaults(krax);
   if (ServeHelpOrEditor(krax)) return kExitDone;
   if (!CheckParameters(krax)) return kExitRefused;

@@ -11,6 +11,7 @@
 #include "kraxwin/engine/selection_entry.h"
 #include "kraxwin/engine/text_pieces.h"
 #include "platform/deletion/date_bounds.h"
+#include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
 
 namespace kraxwin {
@@ -62,13 +63,26 @@ bool IsAcrossDrives(const RunState& state, const SelectionEntry& entry) {
   return state.across_partitions && entry.drive.empty() && entry.directory == "\\";
 }
 
+// An exact name that several host entries bear, as the entry's name or a directory on its path,
+// could mean either: the entry is refused before it touches anything, with the host names it
+// stands for. True when refused.
+bool RefusedAsAmbiguous(Engine& engine, const std::string& path) {
+  const std::vector<std::string> hosts = engine.fs.AmbiguousHostNames(path);
+  if (hosts.empty()) return false;
+  const std::string names = deletion::HostNameList(hosts);
+  engine.host.Warn("Name of several entries, entry skipped :\n" + path + " = " + names +
+                   "\nPick one with a mask and Confirm Files, or rename them.");
+  return true;
+}
+
 void ScanEverySelectedDrive(Engine& engine, const SelectionEntry& entry, DateBounds bounds) {
   for (int drive = 0; drive < dos::kDriveCount; ++drive) {
     engine.host.ShowCursor(Cursor::Wait);
     if (!engine.state.selected_drives[drive]) continue;
     engine.fs.SelectDrive(drive);
     // A drive that cannot be made current, or whose root cannot be entered, is passed over.
-    if (engine.fs.CurrentDrive() != drive || dos::Failed(engine.fs.ChangeDirectory("\\"))) {
+    if (engine.fs.CurrentDrive() != drive || RefusedAsAmbiguous(engine, "\\" + entry.mask) ||
+        dos::Failed(engine.fs.ChangeDirectory("\\"))) {
       continue;
     }
     if (BALAYER(engine, entry.mask, bounds.older, bounds.newer) == ScanStatus::Stopped) return;
@@ -83,6 +97,7 @@ char UpperLetter(char c) {
 // taken where the previous one left the current drive and directory.
 void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds bounds) {
   dos::FileSystem& fs = engine.fs;
+  if (RefusedAsAmbiguous(engine, entry.drive + entry.directory + entry.mask)) return;
   if (!entry.drive.empty()) {
     // A drive that cannot be made current is never replaced by the current one.
     const int drive = UpperLetter(entry.drive[0]) - 'A';
@@ -157,7 +172,9 @@ void DELETEFICDIR(Engine& engine) {
     host.ShowCursor(Cursor::Arrow);  // nothing else of the run happens
     return;
   }
-  state.start_directory = engine.fs.CurrentDirectory();
+  // Held by its descriptor: the way back never looks its name up.
+  const dos::SavedDirectory start = engine.fs.SaveCurrentDirectory();
+  state.start_directory = start.path;
   std::string selection;
   try {
     selection = host.SelectionText();
@@ -171,7 +188,7 @@ void DELETEFICDIR(Engine& engine) {
   WorkThroughSelection(engine, selection, *bounds);
   host.SetSelectionText("");
   // Other drives keep the directory the run left them in.
-  dos::ReturnToDirectory(engine.fs, state.start_directory);
+  dos::ReturnToDirectory(engine.fs, start);
   ShowOutcome(engine);
   host.ShowCursor(Cursor::Arrow);
   host.SetQuitButtonText("Quit");

@@ -24,7 +24,9 @@ struct Level {
   std::int32_t older;
   std::int32_t newer;
 
-  std::string Path(std::string_view name) const { return deletion::PathLine(directory, name); }
+  std::string Path(const dos::FindRecord& entry) const {
+    return deletion::PathLine(directory, entry);
+  }
 };
 
 bool IsDotEntry(const std::string& name) {
@@ -109,10 +111,10 @@ ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attrib
 // Enters the subdirectory, scans it with the mask and comes back up. A way back that does not
 // lead to this level (the tree was moved meanwhile) stops the run: the walk must not go on
 // deleting wherever it now is.
-ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_view mask) {
+ScanStatus ScanSubdirectory(Level& level, const dos::FindRecord& entry, std::string_view mask) {
   Engine& engine = level.engine;
-  if (dos::Failed(engine.fs.EnterSubdirectory(name))) {
-    WarnCannotChange(engine, level.Path(name));
+  if (dos::Failed(engine.fs.EnterSubdirectory(entry.name))) {
+    WarnCannotChange(engine, level.Path(entry));
     return ScanStatus::LevelEnded;
   }
   BALAYER(engine, mask, level.older, level.newer);
@@ -159,12 +161,12 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   }
   const bool asked = selected && !engine.state.list_only && host.IsChecked(OptionBox::ConfirmFiles);
   if (asked) {
-    const Answer answer = AskAbout(engine, level.Path(entry.name) + " - Delete ?");
+    const Answer answer = AskAbout(engine, level.Path(entry) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     selected = answer == Answer::Yes;
   }
   if (!selected) return ScanStatus::Done;
-  const std::string line = level.Path(entry.name) + " - " + std::to_string(entry.size);
+  const std::string line = level.Path(entry) + " - " + std::to_string(entry.size);
   if (engine.state.list_only)
     return ReportHandled(engine, line, " ", engine.state.file_count, entry.size);
   return EraseFile(level, entry, line, asked);
@@ -173,7 +175,7 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
 // Removes (or lists) a directory the walk has emptied, its line after those of its contents.
 ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
-  const std::string line = level.Path(entry.name);
+  const std::string line = level.Path(entry);
   std::int64_t& counter = engine.state.directory_count;
   if (engine.state.list_only)
     return ReportHandled(engine, line, " - Dir.", counter, kDirectoryBytes);
@@ -188,8 +190,7 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
   const RunState& state = engine.state;
   EngineHost& host = engine.host;
   if (!state.recursively) {
-    return AddLine(engine, level.Path(entry.name),
-                   state.list_only ? " - Dir." : " - Dir. NOT Deleted.");
+    return AddLine(engine, level.Path(entry), state.list_only ? " - Dir." : " - Dir. NOT Deleted.");
   }
   // The system bit plays no part for directories.
   if ((!host.IsChecked(OptionBox::HiddenSystemFiles) && (entry.attrib & dos::attr::kHidden)) ||
@@ -197,13 +198,12 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
     return ScanStatus::Done;
   }
   if (state.confirm_directories && !state.list_only) {
-    const Answer answer = AskAbout(engine, level.Path(entry.name) + " - Delete directory ?");
+    const Answer answer = AskAbout(engine, level.Path(entry) + " - Delete directory ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     if (answer == Answer::No) return ScanStatus::Done;
   }
   // Inside a directory that matched, every entry is a candidate.
-  if (const ScanStatus status = ScanSubdirectory(level, entry.name, "*.*");
-      status != ScanStatus::Done) {
+  if (const ScanStatus status = ScanSubdirectory(level, entry, "*.*"); status != ScanStatus::Done) {
     return status;
   }
   if (state.keep_directories) return ScanStatus::Done;
@@ -233,7 +233,7 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
                         if ((entry.attrib & dos::attr::kDirectory) == 0 || IsDotEntry(entry.name)) {
                           return ScanStatus::Done;
                         }
-                        return ScanSubdirectory(level, entry.name, mask);
+                        return ScanSubdirectory(level, entry, mask);
                       });
 }
 

@@ -38,12 +38,8 @@ std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* 
   return names;
 }
 
-Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
-                     std::shared_ptr<RetiredNames> retired)
-    : descriptor_(std::move(descriptor)),
-      id_(id),
-      drive_root_(drive_root),
-      retired_(retired ? std::move(retired) : std::make_shared<RetiredNames>()) {}
+Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root)
+    : descriptor_(std::move(descriptor)), id_(id), drive_root_(drive_root) {}
 
 AliasMap* Directory::Names() {
   if (!names_) Reload();
@@ -59,33 +55,70 @@ bool Directory::Reload() {
   if (names_) {
     names_->Refresh(*listing);
   } else {
-    names_ = std::make_unique<AliasMap>(std::move(*listing), retired_);
+    names_ = std::make_unique<AliasMap>(std::move(*listing));
   }
   return true;
 }
 
-void Directory::Created(const std::string& host, const EntryId& id) {
-  if (!Reload()) return;
-  if (const std::optional<std::uint32_t> index = names_->FindHost(host)) names_->set_id(*index, id);
-}
-
-std::optional<std::uint32_t> Directory::Lookup(std::string_view dos_name) {
-  const bool fresh = !names_;
-  AliasMap* names = Names();
-  if (!names) return std::nullopt;
-  if (std::optional<std::uint32_t> index = names->FindDos(dos_name)) return index;
-  if (fresh || !Reload()) return std::nullopt;
-  return names_->FindDos(dos_name);
-}
-
-Error Directory::CheckEntry(std::uint32_t index, struct stat& status) {
+Error Directory::StatEntry(std::uint32_t index, struct stat& status) {
   const char* host = names_->host(index);
   if (InjectedFault(HostCall::Stat, host) != 0 ||
       fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return Error::FileNotFound;
   }
-  if (!names_->id(index)) names_->set_id(index, IdOf(status));
-  return *names_->id(index) == IdOf(status) ? Error::None : Error::FileNotFound;
+  return Error::None;
+}
+
+void Directory::Pin(const void* holder, std::uint32_t index, const EntryId& seen) {
+  Unpin(holder);
+  pins_.push_back({holder, index, seen});
+}
+
+void Directory::Unpin(const void* holder) {
+  std::erase_if(pins_, [holder](const PinnedEntry& pin) { return pin.holder == holder; });
+}
+
+const Directory::PinnedEntry* Directory::PinAmong(const std::vector<std::uint32_t>& indices) const {
+  // The latest pin first: the deepest search of a walk is the one acting.
+  for (auto pin = pins_.rbegin(); pin != pins_.rend(); ++pin) {
+    if (std::find(indices.begin(), indices.end(), pin->index) != indices.end()) return &*pin;
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<std::uint32_t, struct stat>> Directory::Bearers(std::string_view dos_name) {
+  std::vector<std::pair<std::uint32_t, struct stat>> live;
+  for (const std::uint32_t index : names_->FindDos(dos_name)) {
+    struct stat status {};
+    if (!Failed(StatEntry(index, status))) live.emplace_back(index, status);
+  }
+  return live;
+}
+
+Error Directory::Lookup(std::string_view dos_name, std::uint32_t& index, struct stat& status,
+                        std::vector<std::string>* bearers) {
+  const bool fresh = !names_;
+  if (!Names()) return Error::FileNotFound;
+  if (const PinnedEntry* pin = PinAmong(names_->FindDos(dos_name))) {
+    index = pin->index;
+    if (Failed(StatEntry(index, status)) || IdOf(status) != pin->seen) return Error::FileNotFound;
+    return Error::None;
+  }
+  // Read again: entries made, removed or replaced since the last reading count as they are now.
+  if (!fresh) Reload();
+  const auto live = Bearers(dos_name);
+  if (live.empty()) return Error::FileNotFound;
+  if (live.size() > 1) {
+    if (bearers) {
+      bearers->clear();
+      for (const auto& bearer : live)
+        bearers->emplace_back(names_->host(bearer.first));
+    }
+    return Error::AmbiguousName;
+  }
+  index = live.front().first;
+  status = live.front().second;
+  return Error::None;
 }
 
 namespace {
@@ -101,41 +134,19 @@ bool IsMountRoot(int directory, dev_t parent_device) {
 
 }  // namespace
 
-Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
-                                  DirectoryRegistry& registry,
-                                  std::shared_ptr<Directory>& subdirectory) {
-  struct stat status {};
-  if (Failed(CheckEntry(index, status)) || !S_ISDIR(status.st_mode)) return Error::PathNotFound;
+Error Directory::OpenSubdirectory(std::uint32_t index, const EntryId& seen, bool same_file_system,
+                                  UniqueFd& opened) {
+  if (!S_ISDIR(seen.type)) return Error::PathNotFound;
   const char* host = names_->host(index);
-  UniqueFd opened(
-      InjectedFault(HostCall::Open, host) != 0
-          ? -1
-          : openat(descriptor(), host, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  opened.Reset(InjectedFault(HostCall::Open, host) != 0
+                   ? -1
+                   : openat(descriptor(), host, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened_status {};
   if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) return Error::PathNotFound;
-  // The name may have been swapped between the check and the open.
-  if (IdOf(opened_status) != IdOf(status)) return Error::PathNotFound;
+  // The name may have been swapped between the look and the open.
+  if (IdOf(opened_status) != seen) return Error::PathNotFound;
   if (same_file_system && IsMountRoot(opened.get(), id_.device)) return Error::AccessDenied;
-  subdirectory = registry.Share(std::move(opened), IdOf(status));
   return Error::None;
-}
-
-std::shared_ptr<Directory> DirectoryRegistry::Share(UniqueFd descriptor, const EntryId& id) {
-  if (live_.size() >= sweep_at_) {
-    std::erase_if(live_, [](const auto& item) {
-      return item.second.directory.expired() && item.second.retired->empty();
-    });
-    sweep_at_ = 2 * live_.size() + 64;
-  }
-  Slot& slot = live_[id];
-  if (std::shared_ptr<Directory> directory = slot.directory.lock()) {
-    if (!directory->is_open()) directory->Reopen(std::move(descriptor));
-    return directory;
-  }
-  if (!slot.retired) slot.retired = std::make_shared<RetiredNames>();
-  auto directory = std::make_shared<Directory>(std::move(descriptor), id, false, slot.retired);
-  slot.directory = directory;
-  return directory;
 }
 
 }  // namespace dos

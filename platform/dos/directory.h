@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,17 +17,13 @@
 
 namespace dos {
 
-class DirectoryRegistry;
-
 // One host directory as this layer holds it: its identity, a descriptor (which the chain of
 // current directories may close and reopen), and the 8.3 names of its entries, read at the
-// first need.
+// first need. No identity of an entry is kept beyond the search that saw it: a name is looked
+// up on the disk each time, so an entry replaced or a reused inode inherits nothing.
 class Directory {
  public:
-  // `retired` is the record of the 8.3 names this directory gave out in this run, which the
-  // registry keeps beyond the object's life; a new one when null.
-  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
-            std::shared_ptr<RetiredNames> retired = nullptr);
+  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root);
 
   const EntryId& id() const { return id_; }
   bool is_drive_root() const { return drive_root_; }
@@ -45,47 +40,43 @@ class Directory {
   // The host names that may be directories as the last reading showed them, sorted (see
   // ListHostNames).
   const std::vector<std::string>& Subdirectories() const { return subdirectories_; }
-  // Takes in the entry `host` this layer has just made: the names are read again and its
-  // identity recorded, in place of whatever an earlier entry of that name was seen as.
-  void Created(const std::string& host, const EntryId& id);
-  // The live entry shown as `dos_name`; on a miss the map is refreshed once.
-  std::optional<std::uint32_t> Lookup(std::string_view dos_name);
 
-  // Reads an entry's status without following a link and checks that it is still the entry
-  // last seen under that name (recording it when it was never seen). Error::FileNotFound when
-  // it is gone or another one.
-  Error CheckEntry(std::uint32_t index, struct stat& status);
-  // Opens the subdirectory `index` without following a link, as the object `registry` holds
-  // for it. With `same_file_system`, a mount point is refused (Error::AccessDenied).
-  Error OpenSubdirectory(std::uint32_t index, bool same_file_system, DirectoryRegistry& registry,
-                         std::shared_ptr<Directory>& subdirectory);
+  // The one entry `dos_name` names, with its status read now. When a search of this directory
+  // has just returned an entry of that name, it is that entry, and only while it is still the
+  // one the search saw. Otherwise the directory is read again (unless it was just read) and the
+  // entries bearing the name are looked at. Error::FileNotFound when no entry bears the
+  // name; Error::AmbiguousName when several do, their host names then in `bearers`.
+  Error Lookup(std::string_view dos_name, std::uint32_t& index, struct stat& status,
+               std::vector<std::string>* bearers = nullptr);
+  // Reads an entry's status without following a link.
+  Error StatEntry(std::uint32_t index, struct stat& status);
+
+  // `holder` (a search) has just returned the entry `index`, seen as `seen`: until it lets go
+  // or returns another, a lookup of a name that entry bears means that entry.
+  void Pin(const void* holder, std::uint32_t index, const EntryId& seen);
+  void Unpin(const void* holder);
+
+  // Opens the subdirectory `index`, which must still be `seen`, without following a link.
+  // With `same_file_system`, a mount point is refused (Error::AccessDenied).
+  Error OpenSubdirectory(std::uint32_t index, const EntryId& seen, bool same_file_system,
+                         UniqueFd& opened);
 
  private:
+  struct PinnedEntry {
+    const void* holder = nullptr;
+    std::uint32_t index = 0;
+    EntryId seen;
+  };
+  // The entries bearing `dos_name` that are there, with their status.
+  std::vector<std::pair<std::uint32_t, struct stat>> Bearers(std::string_view dos_name);
+  const PinnedEntry* PinAmong(const std::vector<std::uint32_t>& indices) const;
+
   UniqueFd descriptor_;
   EntryId id_;
   bool drive_root_ = false;
   std::unique_ptr<AliasMap> names_;
-  std::shared_ptr<RetiredNames> retired_;
   std::vector<std::string> subdirectories_;
-};
-
-// The directories of one drive that something still holds (the chain, a search, an operation
-// under way), one object each: a name a search returned resolves through the same map of
-// names, whatever way the directory is reached again. The names a directory retired outlive
-// its object, so that a later object of the same directory refuses them too.
-class DirectoryRegistry {
- public:
-  // The live object for the directory `id`, given a fresh descriptor of it (kept when that
-  // object's own was closed); a new object when none is live.
-  std::shared_ptr<Directory> Share(UniqueFd descriptor, const EntryId& id);
-
- private:
-  struct Slot {
-    std::weak_ptr<Directory> directory;
-    std::shared_ptr<RetiredNames> retired;
-  };
-  std::map<EntryId, Slot> live_;
-  std::size_t sweep_at_ = 64;  // size at which the entries of gone objects are dropped
+  std::vector<PinnedEntry> pins_;
 };
 
 // The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.

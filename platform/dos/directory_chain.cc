@@ -20,9 +20,9 @@ DirectoryChain::DirectoryChain(std::shared_ptr<Directory> root) {
 }
 
 Error DirectoryChain::Change(const std::vector<std::string>& parts, bool absolute,
-                             bool same_file_system) {
+                             bool same_file_system, std::vector<std::string>* bearers) {
   Walk walk;
-  const Error error = Follow(parts, absolute, same_file_system, walk);
+  const Error error = Follow(parts, absolute, same_file_system, walk, bearers);
   if (Failed(error)) {
     LimitDescriptors();
     return error;
@@ -32,9 +32,10 @@ Error DirectoryChain::Change(const std::vector<std::string>& parts, bool absolut
 }
 
 Error DirectoryChain::Resolve(const std::vector<std::string>& parts, bool absolute,
-                              std::shared_ptr<Directory>& directory) {
+                              std::shared_ptr<Directory>& directory,
+                              std::vector<std::string>* bearers) {
   Walk walk;
-  const Error error = Follow(parts, absolute, false, walk);
+  const Error error = Follow(parts, absolute, false, walk, bearers);
   if (!Failed(error)) {
     directory = walk.added.empty() ? frames_[walk.kept - 1].directory : walk.added.back().directory;
   }
@@ -44,17 +45,52 @@ Error DirectoryChain::Resolve(const std::vector<std::string>& parts, bool absolu
 Error DirectoryChain::EnterHostNames(const std::vector<std::string>& host_names) {
   Walk walk{1, {}};
   for (const std::string& host : host_names) {
-    AliasMap* names = walk.Last(frames_).Names();
+    Directory& parent = walk.Last(frames_);
+    AliasMap* names = parent.Names();
     const std::optional<std::uint32_t> index = names ? names->FindHost(host) : std::nullopt;
-    if (!index) return Error::PathNotFound;
-    if (const Error error = Down(walk, *index, false); Failed(error)) return error;
+    struct stat status {};
+    if (!index || Failed(parent.StatEntry(*index, status))) return Error::PathNotFound;
+    if (const Error error = Down(walk, *index, IdOf(status), false); Failed(error)) return error;
   }
   Commit(std::move(walk));
   return Error::None;
 }
 
+HeldChain DirectoryChain::Save() const {
+  HeldChain saved;
+  for (const Frame& frame : frames_) {
+    saved.directories.push_back(frame.directory);
+    saved.dos_names.push_back(frame.dos_name);
+  }
+  saved.current.Reset(fcntl(Current()->descriptor(), F_DUPFD_CLOEXEC, 0));
+  return saved;
+}
+
+Error DirectoryChain::Restore(const HeldChain& saved) {
+  struct stat status {};
+  // A directory removed meanwhile is held open but has no name left in its parent.
+  if (!saved.current.valid() || fstat(saved.current.get(), &status) != 0 || status.st_nlink == 0 ||
+      IdOf(status) != saved.directories.back()->id()) {
+    return Error::PathNotFound;
+  }
+  Directory& current = *saved.directories.back();
+  if (!current.is_open()) {
+    UniqueFd again(fcntl(saved.current.get(), F_DUPFD_CLOEXEC, 0));
+    if (!again.valid()) return Error::PathNotFound;
+    current.Reopen(std::move(again));
+  }
+  Walk walk{1, {}};
+  for (std::size_t i = 1; i < saved.directories.size(); ++i)
+    walk.added.push_back(Frame{saved.dos_names[i], saved.directories[i]});
+  frames_.resize(1);
+  frames_[0].directory = saved.directories.front();
+  reopened_from_ = 1;
+  Commit(std::move(walk));
+  return Error::None;
+}
+
 Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolute,
-                             bool same_file_system, Walk& walk) {
+                             bool same_file_system, Walk& walk, std::vector<std::string>* bearers) {
   walk.kept = absolute ? 1 : frames_.size();
   for (const std::string& part : parts) {
     if (part == ".") continue;
@@ -62,9 +98,14 @@ Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolut
       if (const Error error = Up(walk); Failed(error)) return error;
       continue;
     }
-    const std::optional<std::uint32_t> index = walk.Last(frames_).Lookup(part);
-    if (!index) return Error::PathNotFound;
-    if (const Error error = Down(walk, *index, same_file_system); Failed(error)) return error;
+    std::uint32_t index = 0;
+    struct stat status {};
+    const Error error = walk.Last(frames_).Lookup(part, index, status, bearers);
+    if (error == Error::AmbiguousName) return error;
+    if (Failed(error)) return Error::PathNotFound;
+    if (const Error down = Down(walk, index, IdOf(status), same_file_system); Failed(down)) {
+      return down;
+    }
   }
   return Error::None;
 }
@@ -96,19 +137,24 @@ Error DirectoryChain::Up(Walk& walk) {
   return Error::None;
 }
 
-Error DirectoryChain::Down(Walk& walk, std::uint32_t index, bool same_file_system) {
+Error DirectoryChain::Down(Walk& walk, std::uint32_t index, const EntryId& seen,
+                           bool same_file_system) {
   Directory& parent = walk.Last(frames_);
-  std::shared_ptr<Directory> child;
-  if (const Error error = parent.OpenSubdirectory(index, same_file_system, registry_, child);
+  UniqueFd opened;
+  if (const Error error = parent.OpenSubdirectory(index, seen, same_file_system, opened);
       Failed(error)) {
     return error;
   }
-  if (walk.added.empty() && walk.kept < frames_.size() && frames_[walk.kept].directory == child) {
+  if (walk.added.empty() && walk.kept < frames_.size() &&
+      frames_[walk.kept].directory->id() == seen) {
+    Directory& again = *frames_[walk.kept].directory;
+    if (!again.is_open()) again.Reopen(std::move(opened));
     reopened_from_ = std::min(reopened_from_, walk.kept);
     ++walk.kept;  // back down the chain itself
     return Error::None;
   }
-  walk.added.push_back(Frame{parent.Names()->dos(index), std::move(child)});
+  walk.added.push_back(Frame{parent.Names()->dos(index),
+                             std::make_shared<Directory>(std::move(opened), seen, false)});
   if (walk.added.size() > kOpenLevels)
     walk.added[walk.added.size() - 1 - kOpenLevels].directory->Close();
   return Error::None;

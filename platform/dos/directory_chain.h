@@ -10,6 +10,14 @@
 
 namespace dos {
 
+// A chain of directories as it was: its directories are held, and the last one's descriptor
+// with them, so that the way back to it never looks a name up.
+struct HeldChain {
+  std::vector<std::shared_ptr<Directory>> directories;
+  std::vector<std::string> dos_names;
+  UniqueFd current;
+};
+
 // The current directory of one drive: the chain of directories from the drive root down to
 // it. Only the root and the last few levels keep a descriptor open, so a deep walk does not
 // run out of them. Going up reopens a parent through ".." of its child and checks it against
@@ -28,13 +36,22 @@ class DirectoryChain {
   // Follows `parts` ("." and ".." included) from the root (`absolute`) or from the current
   // directory, never above the root; on success the result becomes the current directory,
   // on failure nothing changes. With `same_file_system`, mount points are not entered.
-  Error Change(const std::vector<std::string>& parts, bool absolute, bool same_file_system);
+  // Error::AmbiguousName when a name on the way is borne by several entries, whose host names
+  // then go to `bearers` (when given).
+  Error Change(const std::vector<std::string>& parts, bool absolute, bool same_file_system,
+               std::vector<std::string>* bearers = nullptr);
   // The directory `parts` leads to, the current directory left as it is. It may hold levels
   // open beyond the usual few until LimitDescriptors().
   Error Resolve(const std::vector<std::string>& parts, bool absolute,
-                std::shared_ptr<Directory>& directory);
+                std::shared_ptr<Directory>& directory, std::vector<std::string>* bearers = nullptr);
   // Makes current the directory reached from the root by these host names.
   Error EnterHostNames(const std::vector<std::string>& host_names);
+
+  // The chain as it is, to be made current again by Restore.
+  HeldChain Save() const;
+  // Makes the saved directories current again. Error::PathNotFound, nothing changed, when the
+  // saved current directory was removed or cannot be held open.
+  Error Restore(const HeldChain& saved);
 
   // Closes the descriptors of the levels between the root and the last few.
   void LimitDescriptors();
@@ -55,9 +72,9 @@ class DirectoryChain {
   };
 
   Error Follow(const std::vector<std::string>& parts, bool absolute, bool same_file_system,
-               Walk& walk);
+               Walk& walk, std::vector<std::string>* bearers);
   Error Up(Walk& walk);
-  Error Down(Walk& walk, std::uint32_t index, bool same_file_system);
+  Error Down(Walk& walk, std::uint32_t index, const EntryId& seen, bool same_file_system);
   void Commit(Walk&& walk);
 
   std::vector<Frame> frames_;
@@ -68,7 +85,6 @@ class DirectoryChain {
   // not the depth.
   std::size_t closed_end_ = 1;
   std::size_t reopened_from_ = SIZE_MAX;
-  DirectoryRegistry registry_;
 };
 
 }  // namespace dos

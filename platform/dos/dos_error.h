@@ -17,6 +17,9 @@ enum class [[nodiscard]] Error : int{
     WriteFault = 29,
     ReadFault = 30,
     GeneralFailure = 31,
+    // Not one of DOS's: an exact name that several host entries of one directory bear
+    // (README.TXT beside readme.txt), which a caller must not take for either.
+    AmbiguousName = 0x100,
 };
 
 inline bool Failed(Error error) {

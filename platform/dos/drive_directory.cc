@@ -24,4 +24,10 @@ bool ReturnToDirectory(FileSystem& fs, std::string_view directory) {
   return false;
 }
 
+bool ReturnToDirectory(FileSystem& fs, const SavedDirectory& saved) {
+  if (!Failed(fs.ReturnTo(saved))) return true;
+  std::ignore = ChangeDriveAndDirectory(fs, std::string_view(saved.path).substr(0, 3));
+  return false;
+}
+
 }  // namespace dos

@@ -14,5 +14,8 @@ Error ChangeDriveAndDirectory(FileSystem& fs, std::string_view path);
 // Back to a directory saved with its drive (C:\WORK) or, when it is gone, to the root of its
 // drive; false in that case.
 bool ReturnToDirectory(FileSystem& fs, std::string_view directory);
+// Back to a directory saved by its descriptor, never by its name, or, when it is gone, to the
+// root of its drive; false in that case.
+bool ReturnToDirectory(FileSystem& fs, const SavedDirectory& saved);
 
 }  // namespace dos

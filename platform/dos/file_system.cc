@@ -38,10 +38,17 @@ struct Entry {
 
 // The directory part of a path, resolved on its drive.
 Error FindDirectory(const DriveState& drives, const DosPath& path, DirectoryChain*& chain,
-                    std::shared_ptr<Directory>& directory) {
+                    std::shared_ptr<Directory>& directory,
+                    std::vector<std::string>* bearers = nullptr) {
   chain = drives.Chain(path.drive);
   if (!chain) return Error::InvalidDrive;
-  return chain->Resolve(path.parts, path.absolute, directory);
+  return chain->Resolve(path.parts, path.absolute, directory, bearers);
+}
+
+// What a failure to reach a path's directory is reported as.
+Error DirectoryError(Error error) {
+  return error == Error::InvalidDrive || error == Error::AmbiguousName ? error
+                                                                       : Error::PathNotFound;
 }
 
 Error FindEntry(const DriveState& drives, std::string_view path, Entry& entry) {
@@ -49,12 +56,9 @@ Error FindEntry(const DriveState& drives, std::string_view path, Entry& entry) {
   if (!parsed) return Error::FileNotFound;
   if (const Error error = FindDirectory(drives, parsed->first, entry.chain, entry.directory);
       Failed(error)) {
-    return error == Error::InvalidDrive ? error : Error::PathNotFound;
+    return DirectoryError(error);
   }
-  const std::optional<std::uint32_t> index = entry.directory->Lookup(parsed->second);
-  if (!index) return Error::FileNotFound;
-  entry.index = *index;
-  return entry.directory->CheckEntry(*index, entry.status);
+  return entry.directory->Lookup(parsed->second, entry.index, entry.status);
 }
 
 enum class Access { Read, Write, Truncate };
@@ -147,6 +151,55 @@ Error FileSystem::EnterSubdirectory(std::string_view name) {
   return drives_->Chain(-1)->Change({std::string(name)}, false, true);
 }
 
+SavedDirectory FileSystem::SaveCurrentDirectory() const {
+  const DirectoryChain& chain = *drives_->Chain(-1);
+  return {CurrentDrive(), CurrentDirectory(), std::make_shared<HeldChain>(chain.Save())};
+}
+
+Error FileSystem::ReturnTo(const SavedDirectory& saved) {
+  DirectoryChain* chain = saved.held ? drives_->Chain(saved.drive) : nullptr;
+  if (!chain) return Error::InvalidDrive;
+  if (const Error error = chain->Restore(*saved.held); Failed(error)) return error;
+  drives_->Select(saved.drive);
+  return Error::None;
+}
+
+std::vector<std::string> FileSystem::AmbiguousHostNames(std::string_view path) {
+  std::optional<DosPath> parsed = ParseDosPath(path);
+  if (!parsed || parsed->parts.empty()) return {};
+  const std::string last = std::move(parsed->parts.back());
+  parsed->parts.pop_back();
+  DirectoryChain* chain = nullptr;
+  std::shared_ptr<Directory> directory;
+  std::vector<std::string> bearers;
+  Error error = FindDirectory(*drives_, *parsed, chain, directory, &bearers);
+  if (!Failed(error) && last.find_first_of("*?") == std::string::npos) {
+    std::uint32_t index = 0;
+    struct stat status {};
+    error = directory->Lookup(last, index, status, &bearers);
+  }
+  if (chain) chain->LimitDescriptors();
+  return error == Error::AmbiguousName ? bearers : std::vector<std::string>();
+}
+
+std::string FileSystem::ShortNameOfHostName(std::string_view path, std::string* host_name) {
+  const auto parsed = ParseEntryPath(path);
+  if (!parsed) return {};
+  DirectoryChain* chain = nullptr;
+  std::shared_ptr<Directory> directory;
+  std::string name;
+  if (!Failed(FindDirectory(*drives_, parsed->first, chain, directory)) && directory->Reload()) {
+    const std::vector<std::uint32_t> found =
+        directory->Names()->FindHostIgnoringCase(parsed->second);
+    if (found.size() == 1) {
+      name = directory->Names()->dos(found.front());
+      if (host_name) *host_name = directory->Names()->host(found.front());
+    }
+  }
+  if (chain) chain->LimitDescriptors();
+  return name;
+}
+
 Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, FindRecord& record,
                             SearchFor wanted) {
   record.search.reset();
@@ -161,7 +214,7 @@ Error FileSystem::FindFirst(std::string_view mask, std::uint8_t attributes, Find
                           record.search);
   }
   if (chain) chain->LimitDescriptors();
-  if (Failed(error)) return error == Error::InvalidDrive ? error : Error::PathNotFound;
+  if (Failed(error)) return DirectoryError(error);
   return FindNext(record);
 }
 
@@ -248,17 +301,12 @@ Error FileSystem::CreateFile(std::string_view path, File& file) {
   if (error != Error::FileNotFound || !entry.directory) return error;
   const std::string name = UpperAscii(ParseEntryPath(path)->second);
   if (!IsShortName(name)) return Error::PathNotFound;
-  // Made under a name its directory still keeps for another entry, the file would be shown
-  // under a name other than the one asked for.
-  const AliasMap* names = entry.directory->Names();
-  if (names && names->IsReservedAlias(name)) return Error::AccessDenied;
   const int descriptor =
       openat(entry.directory->descriptor(), name.c_str(),
              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
   if (descriptor < 0) return Error::AccessDenied;
   file = File(UniqueFd(descriptor), true);
-  struct stat status {};
-  if (fstat(descriptor, &status) == 0) entry.directory->Created(name, IdOf(status));
+  entry.directory->Reload();
   return Error::None;
 }
 

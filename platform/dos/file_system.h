@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/dos_error.h"
@@ -14,6 +15,15 @@
 namespace dos {
 
 class DriveState;
+struct HeldChain;
+
+// A drive and its current directory, saved by FileSystem::SaveCurrentDirectory: held by its open
+// descriptor, not by its name.
+struct SavedDirectory {
+  int drive = -1;
+  std::string path;  // as CurrentDirectory() gave it when saved
+  std::shared_ptr<const HeldChain> held;
+};
 
 // The DOS file system as both programs see it: drives A..Z mapped to host directories, a
 // current drive, one current directory per drive, 8.3 upper-case names, attribute bits, and
@@ -57,6 +67,24 @@ class FileSystem {
   // A walk's descent into one subdirectory of the current directory, by name. Refuses what
   // ChangeDirectory refuses and also a directory on another mounted file system.
   Error EnterSubdirectory(std::string_view name);
+
+  // The current drive and its current directory, to come back to with ReturnTo.
+  SavedDirectory SaveCurrentDirectory() const;
+  // Makes the saved drive and directory current again through the descriptors held, never by
+  // looking their names up: whatever was renamed or made beside them meanwhile, it is that very
+  // directory. Error::PathNotFound, nothing changed, when it was removed.
+  Error ReturnTo(const SavedDirectory& saved);
+
+  // The host names behind a DOS path where one of its names is borne by several host entries
+  // of one directory (README.TXT beside readme.txt): a directory on its way, or its last part
+  // when that holds no wildcard. Empty when every name of the path names one entry at most;
+  // the path's other faults are left to the call that uses it.
+  std::vector<std::string> AmbiguousHostNames(std::string_view path);
+  // The 8.3 name of the one entry whose host name is the path's last part but for the case of
+  // ASCII letters, in the directory the rest of the path leads to: what to type for a long name
+  // (report_2021.txt is RE~3NS0U.TXT), that entry's host name in `host_name`. Empty when there
+  // is none or more than one.
+  std::string ShortNameOfHostName(std::string_view path, std::string* host_name = nullptr);
 
   // Find first / find next in the current directory (or the mask's own directory), with DOS's
   // wildcard and attribute rules. Error::NoMoreFiles at the end. SearchFor::Subdirectories

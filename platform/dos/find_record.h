@@ -14,6 +14,7 @@ struct FindRecord {
   std::int32_t stamp = 0;  // packed date-time of the last modification
   std::uint64_t size = 0;  // widened from DOS's 32 bits: a large file keeps its true size
   std::string name;        // the 8.3 name DOS shows, at most 12 characters
+  std::string host_name;   // the entry's own name on the host, which `name` stands for
 
   FindRecord();
   ~FindRecord();

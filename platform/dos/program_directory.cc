@@ -17,14 +17,14 @@
 namespace dos {
 namespace {
 
-// The host name shown as `name` in the directory, if any.
+// The host name shown as `name` in the directory, if one entry alone bears it.
 std::optional<std::string> HostNameOf(int directory, std::string_view name) {
   std::optional<HostNames> listing = ListHostNames(directory);
   if (!listing) return std::nullopt;
   const AliasMap names(std::move(*listing));
-  const std::optional<std::uint32_t> index = names.FindDos(name);
-  if (!index) return std::nullopt;
-  return names.host(*index);
+  const std::vector<std::uint32_t> found = names.FindDos(name);
+  if (found.size() != 1) return std::nullopt;
+  return names.host(found.front());
 }
 
 Error WriteWhole(UniqueFd descriptor, std::string_view content) {

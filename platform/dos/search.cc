@@ -57,10 +57,15 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
   }
 }
 
+Search::~Search() {
+  directory_->Unpin(this);
+}
+
 Error Search::Next(FindRecord& record) {
   // Its directory closed (the walk went far below it): not an end of the listing.
   if (descriptor() < 0) return Error::PathNotFound;
   last_.reset();
+  directory_->Unpin(this);
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
     const bool found =
@@ -91,6 +96,7 @@ bool Search::FillDots(std::string_view name, FindRecord& record) const {
   record.stamp = PackHostTime(status.st_mtime);
   record.size = 0;
   record.name = name;
+  record.host_name = name;
   return true;
 }
 
@@ -131,15 +137,17 @@ bool Search::FillEntry(std::size_t at, FindRecord& record) {
   const std::optional<EntryLook> look = Look(at, names.host(index));
   if (!look || look->error != 0) return false;
   const struct stat& status = look->status;
-  // What a later delete, open or descent by this name must find again.
-  names.set_id(index, IdOf(status));
   if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
   record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
   record.name = std::move(dos);
+  record.host_name = names.host(index);
   last_ = index;
+  last_id_ = IdOf(status);
   last_attributes_ = look->attributes;
+  // What a later delete, open or descent by this name must find again.
+  directory_->Pin(this, index, last_id_);
   return true;
 }
 
@@ -152,8 +160,8 @@ Error Search::DeleteLast(bool recheck) {
   bool read_only = last_attributes_ & attr::kReadOnly;
   if (recheck) {
     struct stat status {};
-    if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 || !names.id(*last_) ||
-        IdOf(status) != *names.id(*last_)) {
+    if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        IdOf(status) != last_id_) {
       return Error::FileNotFound;
     }
     directory = S_ISDIR(status.st_mode);

@@ -9,6 +9,7 @@
 
 #include "platform/dos/directory.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/entry_id.h"
 #include "platform/dos/find_record.h"
 #include "platform/dos/look_ahead.h"
 #include "platform/dos/wildcard.h"
@@ -33,6 +34,10 @@ class Search {
   static Error Start(std::shared_ptr<Directory> directory, bool own_descriptor,
                      std::string_view mask, std::uint8_t attributes, SearchFor wanted,
                      std::unique_ptr<Search>& search);
+
+  ~Search();
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
 
   // Fills the record with the next entry that matches; Error::NoMoreFiles at the end,
   // Error::PathNotFound while its directory is closed (the walk went far below it).
@@ -72,7 +77,10 @@ class Search {
   // Large listings are looked at ahead: up to where it has queued.
   std::unique_ptr<LookAhead> look_ahead_;
   std::size_t queued_ = 0;
-  std::optional<std::uint32_t> last_;  // the entry the last Next() returned, unless a dot
+  // The entry the last Next() returned, unless a dot, as it was seen; pinned in the directory
+  // meanwhile, so that its name means that entry.
+  std::optional<std::uint32_t> last_;
+  EntryId last_id_;
   std::uint8_t last_attributes_ = 0;
 };
 

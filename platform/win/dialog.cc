@@ -336,14 +336,18 @@ int Dialog::ListInsert(int id, int index, std::string_view text) {
   return list ? list->lines().Insert(index, ToQ(text)) : LB_ERR;
 }
 
-void Dialog::ListAddMany(int id, const std::vector<std::string>& lines) {
+void Dialog::ListAddMany(int id, const std::vector<std::string>& lines,
+                         const std::vector<std::string>& notes) {
   ListBox* list = AsList(Item(id));
   if (!list) return;
-  std::vector<QString> converted;
-  converted.reserve(lines.size());
-  for (const std::string& line : lines)
-    converted.push_back(ToQ(line));
-  list->lines().AddMany(std::move(converted), list->sorted());
+  const auto convert = [](const std::vector<std::string>& texts) {
+    std::vector<QString> converted;
+    converted.reserve(texts.size());
+    for (const std::string& text : texts)
+      converted.push_back(ToQ(text));
+    return converted;
+  };
+  list->lines().AddMany(convert(lines), list->sorted(), convert(notes));
 }
 
 void Dialog::ListReset(int id) {

@@ -98,7 +98,9 @@ class Dialog : public QWidget {
   int ListInsert(int id, int index, std::string_view text);  // -1: at the end
   // Adds many lines at once: each in its place in a sorted list, at the end of an unsorted
   // one (a directory's entries, a run's result lines).
-  void ListAddMany(int id, const std::vector<std::string>& lines);
+  // `notes`, when given, go with the lines: what each stands for (list_box.h).
+  void ListAddMany(int id, const std::vector<std::string>& lines,
+                   const std::vector<std::string>& notes = {});
   void ListReset(int id);
   int ListCount(int id) const;
   std::string ListText(int id, int index) const;  // empty for a bad index

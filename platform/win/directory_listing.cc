@@ -6,6 +6,7 @@
 #include "platform/dos/drive_directory.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/short_name.h"
 #include "platform/win/dialog.h"
 
 namespace win {
@@ -33,9 +34,27 @@ bool Enter(dos::FileSystem& file_system, const std::string& directory) {
   return directory.empty() || !dos::Failed(dos::ChangeDriveAndDirectory(file_system, directory));
 }
 
-std::vector<std::string> Entries(dos::FileSystem& file_system, const std::string& name,
-                                 std::uint16_t mask) {
-  std::vector<std::string> entries;
+// What a listed entry stands for when its host name is more than its 8.3 name in other letter
+// case: its host name, as the list's tooltip and accessible description; empty otherwise.
+std::string EntryNote(const dos::FindRecord& record) {
+  return dos::ShowsHostName(record.name, record.host_name) ? dos::ShownHostName(record.host_name)
+                                                           : std::string();
+}
+
+// The list's lines, and the notes that go with them (none when no line has one).
+struct ListedEntries {
+  std::vector<std::string> lines;
+  std::vector<std::string> notes;
+
+  void Add(std::string line, std::string note = {}) {
+    if (!note.empty()) notes.resize(lines.size());
+    lines.push_back(std::move(line));
+    if (!notes.empty()) notes.push_back(std::move(note));
+  }
+};
+
+ListedEntries Entries(dos::FileSystem& file_system, const std::string& name, std::uint16_t mask) {
+  ListedEntries entries;
   const bool files = !(mask & ddl::Exclusive);
   const bool directories = mask & ddl::Directory;
   if (files || directories) {
@@ -45,16 +64,16 @@ std::vector<std::string> Entries(dos::FileSystem& file_system, const std::string
     for (dos::Error error = file_system.FindFirst(name, search, record); !dos::Failed(error);
          error = file_system.FindNext(record)) {
       if (record.attrib & dos::attr::kDirectory) {
-        if (directories && record.name != ".") entries.push_back("[" + record.name + "]");
+        if (directories && record.name != ".")
+          entries.Add("[" + record.name + "]", EntryNote(record));
       } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
-        entries.push_back(record.name);
+        entries.Add(record.name, EntryNote(record));
       }
     }
   }
   if (mask & ddl::Drives) {
     for (int drive = 0; drive < dos::kDriveCount; ++drive) {
-      if (file_system.DriveExists(drive))
-        entries.push_back(std::string("[-") + char('a' + drive) + "-]");
+      if (file_system.DriveExists(drive)) entries.Add(std::string("[-") + char('a' + drive) + "-]");
     }
   }
   return entries;
@@ -67,7 +86,8 @@ bool DlgDirList(Dialog& dialog, dos::FileSystem& file_system, std::string_view p
   const auto [directory, name] = SplitPattern(pattern);
   if (!Enter(file_system, directory)) return false;
   dialog.ListReset(list_id);
-  dialog.ListAddMany(list_id, Entries(file_system, name, mask));
+  const ListedEntries entries = Entries(file_system, name, mask);
+  dialog.ListAddMany(list_id, entries.lines, entries.notes);
   if (path_id != 0) dialog.SetItemText(path_id, file_system.CurrentDirectory());
   return true;
 }

@@ -17,6 +17,10 @@ QVariant ListLines::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= size()) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return lines_[index.row()];
   if (role == Qt::SizeHintRole) return QSize(-1, row_height_);
+  if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+    const QString text = note(index.row());
+    return text.isEmpty() ? QVariant() : QVariant(text);
+  }
   return {};
 }
 
@@ -24,6 +28,7 @@ int ListLines::Insert(int row, const QString& line) {
   row = row < 0 || row > size() ? size() : row;
   beginInsertRows({}, row, row);
   lines_.insert(lines_.begin() + row, line);
+  if (!notes_.empty()) notes_.insert(notes_.begin() + row, QString());
   endInsertRows();
   return row;
 }
@@ -39,27 +44,57 @@ int ListLines::SortedRow(const QString& line) const {
                           lines_.begin());
 }
 
-void ListLines::AddMany(std::vector<QString> lines, bool sorted) {
+void ListLines::AddMany(std::vector<QString> lines, bool sorted, std::vector<QString> notes) {
   if (lines.empty()) return;
+  const bool with_notes = !notes.empty() || !notes_.empty();
+  if (with_notes) {
+    notes.resize(lines.size());
+    notes_.resize(lines_.size());
+  }
   if (!sorted) {
     beginInsertRows({}, size(), size() + static_cast<int>(lines.size()) - 1);
     lines_.insert(lines_.end(), lines.begin(), lines.end());
+    notes_.insert(notes_.end(), notes.begin(), notes.end());
     endInsertRows();
     return;
   }
-  std::stable_sort(lines.begin(), lines.end(), Before);
-  std::vector<QString> merged;
-  merged.reserve(lines_.size() + lines.size());
-  std::merge(lines_.begin(), lines_.end(), lines.begin(), lines.end(), std::back_inserter(merged),
-             Before);
+  if (!with_notes) {
+    std::stable_sort(lines.begin(), lines.end(), Before);
+    std::vector<QString> merged;
+    merged.reserve(lines_.size() + lines.size());
+    std::merge(lines_.begin(), lines_.end(), lines.begin(), lines.end(), std::back_inserter(merged),
+               Before);
+    beginResetModel();
+    lines_ = std::move(merged);
+    endResetModel();
+    return;
+  }
+  // Lines and their notes as rows, the new ones sorted and merged in after their equals.
+  using Row = std::pair<QString, QString>;
+  const auto by_line = [](const Row& a, const Row& b) { return Before(a.first, b.first); };
+  std::vector<Row> added(lines.size()), kept(lines_.size()), merged;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    added[i] = {std::move(lines[i]), std::move(notes[i])};
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    kept[i] = {std::move(lines_[i]), std::move(notes_[i])};
+  std::stable_sort(added.begin(), added.end(), by_line);
+  merged.reserve(kept.size() + added.size());
+  std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(merged),
+             by_line);
   beginResetModel();
-  lines_ = std::move(merged);
+  lines_.clear();
+  notes_.clear();
+  for (Row& row : merged) {
+    lines_.push_back(std::move(row.first));
+    notes_.push_back(std::move(row.second));
+  }
   endResetModel();
 }
 
 void ListLines::Clear() {
   beginResetModel();
   lines_.clear();
+  notes_.clear();
   endResetModel();
 }
 

@@ -16,18 +16,26 @@ class ListLines : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   const QString& at(int row) const { return lines_[row]; }
+  // What a line stands for, beyond its text (a file's host name): its tooltip and accessible
+  // description. Empty for most lines.
+  QString note(int row) const {
+    return row < static_cast<int>(notes_.size()) ? notes_[row] : QString();
+  }
   int size() const { return static_cast<int>(lines_.size()); }
   // Inserts at `row` (clamped to the end) and answers the row.
   int Insert(int row, const QString& line);
   // The row a line takes in a list sorted without regard to case, after its equals.
   int SortedRow(const QString& line) const;
-  // Adds lines at the end, or each in its sorted place.
-  void AddMany(std::vector<QString> lines, bool sorted);
+  // Adds lines at the end, or each in its sorted place, with their notes (none when empty).
+  void AddMany(std::vector<QString> lines, bool sorted, std::vector<QString> notes = {});
   void Clear();
   void SetRowHeight(int height) { row_height_ = height; }
 
  private:
   std::vector<QString> lines_;
+  // Parallel to lines_ once a line with a note came; empty until then, so that a long list of
+  // results costs nothing more.
+  std::vector<QString> notes_;
   int row_height_ = 0;
 };
 

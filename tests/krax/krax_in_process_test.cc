@@ -7,6 +7,7 @@
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
 #include "krax/krax.h"
+#include "platform/dos/short_name.h"
 #include "tests/support/scoped_faults.h"
 #include "tests/support/scripted_keyboard.h"
 #include "tests/support/temp_tree.h"
@@ -69,6 +70,24 @@ TEST_F(KraxInProcessTest, QuestionsShowTheDefaultAnswerUnderTheCursor) {
   std::ignore = ScanDirectory(krax, "*.TMP");  // what it did is checked below
   EXPECT_EQ(keys.seen, (std::vector<std::string>{R"(C:\A.TMP - Delete (Y/Z/N) ? N @29)",
                                                  R"(C:\B.TMP - Delete directory (Y/N) ? N @37)"}));
+}
+
+// An alias in a question comes with the host name it stands for.
+TEST_F(KraxInProcessTest, QuestionsShowTheHostNameOfAnAlias) {
+  tree_.WriteFile("notes.bakup");
+  tree_.MakeDirectory("old backups.bak");
+  WatchingKeyboard keys("nn", screen_);
+  Krax krax = MakeKrax(keys);
+  krax.options.confirm_each = true;
+  krax.options.recursive = true;
+  std::ignore = ScanDirectory(krax, "*.BAK");  // what it asked is checked below
+  ASSERT_EQ(keys.seen.size(), 2u);
+  EXPECT_TRUE(keys.seen[0].starts_with(R"(C:\)" + dos::HashAlias("notes.bakup") +
+                                       " (notes.bakup) - Delete (Y/Z/N) ? N @"))
+      << keys.seen[0];
+  EXPECT_TRUE(keys.seen[1].starts_with(R"(C:\)" + dos::HashAlias("old backups.bak") +
+                                       " (old backups.bak) - Delete directory (Y/N) ? N @"))
+      << keys.seen[1];
 }
 
 TEST_F(KraxInProcessTest, DrawTitleBrightensFourRowsAndLeavesTheWindowBelow) {

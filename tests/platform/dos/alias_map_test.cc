@@ -28,14 +28,12 @@ std::map<std::string, std::string> DosNames(const AliasMap& names,
   return result;
 }
 
-std::string DosName(const AliasMap& names, const std::string& host) {
-  return DosNames(names, {host})[host];
-}
-
-// The host name an 8.3 name reaches, or "<none>".
+// The host names an 8.3 name reaches, in order, or "<none>".
 std::string Reaches(const AliasMap& names, std::string_view dos_name) {
-  const std::optional<std::uint32_t> index = names.FindDos(dos_name);
-  return index ? names.host(*index) : "<none>";
+  std::string hosts;
+  for (const std::uint32_t index : names.FindDos(dos_name))
+    hosts += (hosts.empty() ? "" : " ") + std::string(names.host(index));
+  return hosts.empty() ? "<none>" : hosts;
 }
 
 TEST(ShortNameTest, LegalNames) {
@@ -56,7 +54,7 @@ TEST(ShortNameTest, HashAliasesKeepTheStartOfTheNameAndTheExtension) {
       {"x.longext", "X~?????.LON"},        {"...", "_~?????"},
   };
   for (const auto& [host, shape] : cases) {
-    const std::string alias = HashAlias(host, 0);
+    const std::string alias = HashAlias(host);
     ASSERT_EQ(alias.size(), std::string_view(shape).size()) << host << " " << alias;
     for (std::size_t i = 0; i < alias.size(); ++i) {
       if (shape[i] != '?') {
@@ -64,9 +62,31 @@ TEST(ShortNameTest, HashAliasesKeepTheStartOfTheNameAndTheExtension) {
       }
     }
     EXPECT_TRUE(IsShortName(alias)) << alias;
-    EXPECT_NE(alias, HashAlias(host, 1));
   }
-  EXPECT_NE(HashAlias("report_2021.txt", 0), HashAlias("report_2022.txt", 0));
+  EXPECT_NE(HashAlias("report_2021.txt"), HashAlias("report_2022.txt"));
+}
+
+// What a line shows of a host name: valid UTF-8 as it is, anything that could break the line
+// or the terminal escaped.
+TEST(ShortNameTest, HostNamesAreShownSafelyOnOneLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"report_2021.txt", "report_2021.txt"},
+      {"r\xc3\xa9sum\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+       "r\xc3\xa9sum\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"a\nb\tc\x1b[2J", "a\\x0Ab\\x09c\\x1B[2J"},
+      {"back\\slash*?", "back\\x5Cslash*?"},
+      {"\x7f", "\\x7F"},
+      {"\xff\xfe", "\\xFF\\xFE"},
+      {"cut \xc3", "cut \\xC3"},
+      {"overlong \xc0\xaf", "overlong \\xC0\\xAF"},
+      {"C1 \xc2\x85", "C1 \\xC2\\x85"},
+      {"surrogate \xed\xa0\x80", "surrogate \\xED\\xA0\\x80"},
+  };
+  for (const auto& [host, shown] : cases)
+    EXPECT_EQ(ShownHostName(host), shown) << host;
+  EXPECT_FALSE(ShowsHostName("README.TXT", "readme.txt"));
+  EXPECT_TRUE(ShowsHostName(HashAlias("report_2021.txt"), "report_2021.txt"));
+  EXPECT_FALSE(ShowsHostName("..", ".."));
 }
 
 TEST(AliasMapTest, ANameDependsOnItsOwnHostNameOnly) {
@@ -74,8 +94,8 @@ TEST(AliasMapTest, ANameDependsOnItsOwnHostNameOnly) {
   const std::map<std::string, std::string> alone = {
       {"README.TXT", "README.TXT"},
       {"notes.txt", "NOTES.TXT"},
-      {"report_2021.txt", HashAlias("report_2021.txt", 0)},
-      {".profile", HashAlias(".profile", 0)}};
+      {"report_2021.txt", HashAlias("report_2021.txt")},
+      {".profile", HashAlias(".profile")}};
   EXPECT_EQ(DosNames(AliasMap(Listing(hosts)), hosts), alone);
   std::vector<std::string> crowded = hosts;
   for (int i = 0; i < 50; ++i)
@@ -83,120 +103,69 @@ TEST(AliasMapTest, ANameDependsOnItsOwnHostNameOnly) {
   EXPECT_EQ(DosNames(AliasMap(Listing(crowded)), hosts), alone);
 }
 
-TEST(AliasMapTest, ContestedNamesGoToNoneOfTheContenders) {
+// Two entries may bear one name; each keeps the name its own host name gives it.
+TEST(AliasMapTest, TwinsBearTheSameNameAndAreBothReached) {
   struct Case {
     const char* what;
     std::vector<std::string> hosts;
-    std::map<std::string, std::string> expected;
+    const char* name;
+    const char* reaches;
   };
-  const std::string taken = HashAlias("longfilename.txt", 0);
+  const std::string alias = HashAlias("report_2021.txt");
+  const std::string alias_twin = alias + " report_2021.txt";
   const Case cases[] = {
-      {"a name that is its own keeps it; its case twin takes its hash alias",
-       {"README.TXT", "readme.txt"},
-       {{"README.TXT", "README.TXT"}, {"readme.txt", HashAlias("readme.txt", 0)}}},
-      {"two case twins: neither is README.TXT",
-       {"Readme.txt", "readme.txt"},
-       {{"Readme.txt", HashAlias("Readme.txt", 0)}, {"readme.txt", HashAlias("readme.txt", 0)}}},
-      {"an alias never takes a host name that is its own 8.3 name",
-       {taken, "longfilename.txt"},
-       {{taken, taken}, {"longfilename.txt", HashAlias("longfilename.txt", 1)}}},
+      {"case twins",
+       {"readme.txt", "README.TXT", "Readme.txt"},
+       "readme.txt",
+       "README.TXT Readme.txt readme.txt"},
+      {"a host name that looks like an alias",
+       {"report_2021.txt", alias},
+       alias.c_str(),
+       alias_twin.c_str()},
+      {"one entry alone", {"readme.txt", "notes.txt"}, "README.TXT", "readme.txt"},
+      {"a host name is not a DOS name", {"longfilename.txt"}, "longfilename.txt", "<none>"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(DosNames(AliasMap(Listing(c.hosts)), c.hosts), c.expected) << c.what;
-  EXPECT_EQ(Reaches(AliasMap(Listing({"Readme.txt", "readme.txt"})), "README.TXT"), "<none>");
-}
-
-TEST(AliasMapTest, LookupIsCaseInsensitiveAndOnlyThroughTheMap) {
-  const AliasMap names(Listing({"longfilename.txt", "short.txt"}));
-  const std::string alias = HashAlias("longfilename.txt", 0);
-  EXPECT_EQ(Reaches(names, UpperAscii(alias)), "longfilename.txt");
-  EXPECT_EQ(Reaches(names, "short.txt"), "short.txt");
-  EXPECT_EQ(Reaches(names, "longfilename.txt"), "<none>");  // host names are not DOS names
-}
-
-// Many names of one stem and extension, or many case twins (every first name contested by a
-// twin): each still gets a name of its own, with no limit on how many.
-TEST(AliasMapTest, EveryNameOfAWideDirectoryGetsAnAliasOfItsOwn) {
-  std::vector<std::string> one_stem, twins;
-  for (int i = 0; i < 200000; ++i)
-    one_stem.push_back("document" + std::to_string(i) + ".txt");
-  for (int i = 0; i < 50000; ++i) {
-    twins.push_back("f" + std::to_string(i) + ".txt");
-    twins.push_back("F" + std::to_string(i) + ".txt");
-  }
-  for (const std::vector<std::string>& hosts : {one_stem, twins}) {
-    const AliasMap names(Listing(hosts));
-    std::set<std::string> seen;
-    for (const std::string& host : hosts)
-      seen.insert(DosName(names, host));
-    EXPECT_EQ(seen.size(), hosts.size()) << hosts.front();
-    EXPECT_FALSE(seen.contains("<none>"));
-    EXPECT_FALSE(seen.contains(""));
+  for (const Case& c : cases) {
+    const AliasMap names(Listing(c.hosts));
+    EXPECT_EQ(Reaches(names, c.name), c.reaches) << c.what;
   }
 }
 
-// The rule that keeps names from moving: between any two listings, an 8.3 name that reaches
-// host A in one never reaches another host B that is in both. Random directories of case
-// twins and long names, with names added and removed between the two.
-TEST(AliasMapTest, NamesNeverMoveBetweenEntriesFromRunToRun) {
-  const std::vector<std::string> pool = {"readme.txt",
-                                         "README.TXT",
-                                         "Readme.txt",
-                                         "ReadMe.TXT",
-                                         "report_2021.txt",
-                                         "report_2022.txt",
-                                         "report_2023.txt",
-                                         "a.txt",
-                                         "A.TXT",
-                                         "longer name.txt",
-                                         HashAlias("report_2021.txt", 0),
-                                         HashAlias("readme.txt", 0),
-                                         HashAlias("a.txt", 0)};
+TEST(AliasMapTest, LongNamesAreFoundIgnoringCase) {
+  const AliasMap names(Listing({"report_2021.txt", "Report_2022.txt", "REPORT_2022.TXT"}));
+  const auto hosts = [&](std::string_view name) {
+    std::string found;
+    for (const std::uint32_t index : names.FindHostIgnoringCase(name))
+      found += (found.empty() ? "" : " ") + std::string(names.host(index));
+    return found;
+  };
+  EXPECT_EQ(hosts("REPORT_2021.TXT"), "report_2021.txt");
+  EXPECT_EQ(hosts("report_2022.txt"), "REPORT_2022.TXT Report_2022.txt");
+  EXPECT_EQ(hosts("report_2023.txt"), "");
+}
+
+// However entries come and go, a map brought up to date answers as a map made afresh: a name
+// reaches exactly the live entries whose own host name gives it.
+TEST(AliasMapTest, ARefreshedMapAnswersAsANewOne) {
+  const std::vector<std::string> pool = {
+      "readme.txt",      "README.TXT",      "Readme.txt",
+      "report_2021.txt", "report_2022.txt", "a.txt",
+      "A.TXT",           "longer name.txt", HashAlias("report_2021.txt"),
+      HashAlias("a b")};
   std::mt19937 random(8);
-  for (int round = 0; round < 2000; ++round) {
-    std::vector<std::string> first, second;
+  AliasMap kept(Listing({}));
+  for (int round = 0; round < 500; ++round) {
+    std::vector<std::string> now;
     for (const std::string& host : pool) {
-      if (random() % 2) first.push_back(host);
-      if (random() % 2) second.push_back(host);
+      if (random() % 2) now.push_back(host);
     }
-    const AliasMap one(Listing(first)), two(Listing(second));
-    for (const std::string& host : first) {
-      const std::string name = DosName(one, host);
-      if (name.empty()) continue;
-      const std::string later = Reaches(two, name);
-      const bool in_both = std::find(second.begin(), second.end(), host) != second.end();
-      if (later != "<none>" && later != host) {
-        EXPECT_FALSE(std::find(first.begin(), first.end(), later) != first.end() && in_both)
-            << name << " moved from " << host << " to " << later;
-      }
+    kept.Refresh(Listing(now));
+    const AliasMap fresh(Listing(now));
+    for (const std::string& host : pool) {
+      const std::string name(ShortNameOf(host).view());
+      EXPECT_EQ(Reaches(kept, name), Reaches(fresh, name)) << name;
     }
   }
-}
-
-TEST(AliasMapTest, WithinARunANameNeverReachesASecondEntry) {
-  // The entry that was README.TXT goes: its case twin does not inherit the name.
-  AliasMap names(Listing({"README.TXT", "readme.txt"}));
-  names.Remove(*names.FindDos("README.TXT"));
-  names.Refresh(Listing({"readme.txt"}));
-  EXPECT_EQ(Reaches(names, "README.TXT"), "<none>");
-  EXPECT_EQ(DosName(names, "readme.txt"), HashAlias("readme.txt", 0));
-
-  // A name lost to a newcomer stays with its first entry even once the newcomer went.
-  AliasMap shared(Listing({"readme.txt"}));
-  EXPECT_EQ(Reaches(shared, "README.TXT"), "readme.txt");
-  shared.Refresh(Listing({"readme.txt", "Readme.txt"}));
-  EXPECT_EQ(Reaches(shared, "README.TXT"), "<none>");
-  shared.Refresh(Listing({"Readme.txt"}));
-  EXPECT_EQ(Reaches(shared, "README.TXT"), "<none>");
-  shared.Refresh(Listing({"readme.txt"}));  // the entry itself comes back to it
-  EXPECT_EQ(Reaches(shared, "README.TXT"), "readme.txt");
-
-  // The record outlives the map: a new map of the same directory refuses the name too.
-  auto retired = std::make_shared<RetiredNames>();
-  AliasMap before(Listing({"README.TXT", "readme.txt"}), retired);
-  before.Remove(*before.FindDos("README.TXT"));
-  const AliasMap after(Listing({"readme.txt"}), retired);
-  EXPECT_EQ(Reaches(after, "README.TXT"), "<none>");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(DriveTableTest, StartsOnTheDeepestDriveHoldingTheWorkingDirectory) {
   auto file_system = test::OpenDrives(table, tree.Path("disk/Sub Dir/inner"));
   ASSERT_TRUE(file_system);
   EXPECT_EQ(file_system->CurrentDrive(), 4);
-  EXPECT_EQ(file_system->CurrentDirectory(), "E:\\" + HashAlias("Sub Dir", 0) + "\\INNER");
+  EXPECT_EQ(file_system->CurrentDirectory(), "E:\\" + HashAlias("Sub Dir") + "\\INNER");
   EXPECT_EQ(file_system->CurrentDirectory(2), "C:\\");
 }
 

@@ -24,7 +24,7 @@ using FileSystemTest = DriveFixture;
 
 // The 8.3 name of a host name that no other name of its directory contests.
 std::string Alias(std::string_view host) {
-  return HashAlias(host, 0);
+  return HashAlias(host);
 }
 
 TEST_F(FileSystemTest, ChangesDirectoryAsDosDoes) {
@@ -144,12 +144,10 @@ TEST_F(FileSystemTest, NamesResolveThroughTheMapOnly) {
     c = char(std::tolower(c));
   EXPECT_EQ(fs->DeleteFile(lower), Error::None);
   EXPECT_FALSE(tree.Exists("longfilename.txt"));
-  // CASE.TXT is that file's own name; its case twin has an alias.
-  EXPECT_EQ(fs->DeleteFile(Alias("Case.txt")), Error::None);
-  EXPECT_FALSE(tree.Exists("Case.txt"));
-  EXPECT_EQ(tree.ReadFile("CASE.TXT"), "2");
-  EXPECT_EQ(fs->DeleteFile("CASE.TXT"), Error::None);
-  EXPECT_FALSE(tree.Exists("CASE.TXT"));
+  // Case twins both bear CASE.TXT, and neither is taken for the other.
+  EXPECT_EQ(fs->DeleteFile(Alias("Case.txt")), Error::FileNotFound);
+  EXPECT_EQ(fs->DeleteFile("CASE.TXT"), Error::AmbiguousName);
+  EXPECT_EQ(tree.ReadFile("CASE.TXT") + tree.ReadFile("Case.txt"), "21");
 }
 
 TEST_F(FileSystemTest, AliasesStayTheSameHoweverTheDirectoryIsReached) {
@@ -303,19 +301,6 @@ TEST_F(FileSystemTest, AFileCreatedAfterItsNameWentOutsideIsKnownByThatName) {
   EXPECT_EQ(file.Close(), Error::None);
   EXPECT_EQ(fs->DeleteFile("DATA.TXT"), Error::None);
   EXPECT_FALSE(tree.Exists("DATA.TXT"));
-}
-
-TEST_F(FileSystemTest, ANameStillKeptAsAnAliasIsNotCreated) {
-  tree.WriteFile("longname_b.txt");
-  Mount();
-  const std::string alias = Alias("longname_b.txt");
-  ASSERT_EQ(Find("*.*", 0), (std::vector<std::string>{alias}));
-  ASSERT_EQ(unlink(tree.Path("longname_b.txt").c_str()), 0);
-  File file;
-  EXPECT_EQ(fs->CreateFile(alias, file), Error::AccessDenied);
-  EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{}));  // now known to be gone
-  EXPECT_EQ(fs->CreateFile(alias, file), Error::AccessDenied);
-  EXPECT_FALSE(tree.Exists(alias));
 }
 
 TEST_F(FileSystemTest, ASearchForSubdirectoriesLeavesEverythingElseOut) {

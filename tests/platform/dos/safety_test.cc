@@ -57,9 +57,12 @@ TEST_F(SafetyTest, ADirectorySwappedForALinkBeforeTheDescentIsNotEntered) {
   EXPECT_EQ(tree.ReadFile("outside/f.txt"), "victim");
 }
 
+// The read-only file swapped in between the look at the name and the open is not truncated
+// (as root, opening it for writing would succeed).
 TEST_F(SafetyTest, AFileSwappedInWhileBeingCreatedAgainIsNotTruncated) {
   tree.WriteFile("data.txt");
   tree.WriteFile("spare", "precious");
+  ASSERT_EQ(chmod(tree.Path("spare").c_str(), 0444), 0);
   Mount();
   std::uint8_t attributes = 0;
   ASSERT_EQ(fs->GetAttributes("DATA.TXT", attributes), Error::None);  // what DATA.TXT names
@@ -169,7 +172,9 @@ TEST_F(SafetyTest, ASearchFarFromTheCurrentDirectoryListsItsDirectory) {
   EXPECT_EQ(record.name, "..");
 }
 
-TEST_F(SafetyTest, AHundredThousandEntriesEachGetTheirOwnName) {
+// Every entry is listed under the name its own host name gives it, hash collisions included;
+// a name borne by one entry alone reaches it.
+TEST_F(SafetyTest, AHundredThousandEntriesAreEachListedUnderTheirOwnName) {
   constexpr int kEntries = 100000;
   tree.MakeDirectory("wide");
   {
@@ -183,13 +188,16 @@ TEST_F(SafetyTest, AHundredThousandEntriesEachGetTheirOwnName) {
   }
   Mount("wide");
   std::set<std::string> names;
+  std::size_t listed = 0;
   FindRecord record;
   for (Error error = fs->FindFirst("*.*", 0, record); !Failed(error);
        error = fs->FindNext(record)) {
     names.insert(record.name);
+    ++listed;
+    ASSERT_EQ(record.name, ShortNameOf(record.host_name).view());
   }
-  EXPECT_EQ(names.size(), std::size_t(kEntries));
-  const std::string last = HashAlias("entry-number-099999.data", 0);
+  EXPECT_EQ(listed, std::size_t(kEntries));
+  const std::string last = HashAlias("entry-number-099999.data");
   EXPECT_TRUE(names.contains(last));
   EXPECT_EQ(fs->DeleteFile(last), Error::None);
   EXPECT_FALSE(tree.Exists("wide/entry-number-099999.data"));
@@ -237,7 +245,7 @@ TEST_F(MountPointTest, WithoutExtendedAttributesOnlyWhatNeedsNoneCanBeSet) {
   Mount("disk");
   std::uint8_t attributes = 0;
   ASSERT_EQ(fs->GetAttributes(".PROFILE", attributes), Error::FileNotFound);
-  ASSERT_EQ(fs->GetAttributes(HashAlias(".profile", 0), attributes), Error::None);
+  ASSERT_EQ(fs->GetAttributes(HashAlias(".profile"), attributes), Error::None);
   EXPECT_EQ(attributes, attr::kHidden | attr::kArchive);
   EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kHidden), Error::AccessDenied);
   EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kArchive | attr::kReadOnly), Error::None);

@@ -1,9 +1,11 @@
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "platform/dos/file_system.h"
 #include "platform/dos/short_name.h"
 #include "platform/win/directory_listing.h"
+#include "platform/win/list_box.h"
 #include "tests/platform/win/test_dialog.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tree_drives.h"
@@ -81,7 +83,7 @@ class DirectoryListingTest : public QObject {
         << int(ddl::Archive | ddl::ReadOnly) << Lines{"LOCKED.TXT", "NOTES.TXT", "READ.ME"};
     QTest::newRow("with hidden and system")
         << int(ddl::Archive | ddl::Hidden | ddl::System)
-        << Lines{dos::HashAlias(".hidden", 0), "NOTES.TXT", "READ.ME"};
+        << Lines{dos::HashAlias(".hidden"), "NOTES.TXT", "READ.ME"};
     QTest::newRow("directories and drives only")
         << int(ddl::Exclusive | ddl::Drives | ddl::Directory)
         << Lines{"[-c-]", "[-d-]", "[..]", "[SUB]"};
@@ -122,6 +124,32 @@ class DirectoryListingTest : public QObject {
     QVERIFY(DlgDirList(*dialog, *fs, "D:*.*", 1, 2, ddl::Archive));
     QCOMPARE(fs->CurrentDirectory(), std::string("D:\\"));
     QCOMPARE(Shown(), Lines{"ON_D.TXT"});
+  }
+
+  // Each entry has its line, twins included; an alias carries the host name it stands for as
+  // its tooltip and accessible description, made safe for one line.
+  void AnAliasCarriesItsHostName() {
+    c->WriteFile("WORK/report_2021.txt");
+    c->WriteFile("WORK/Notes.TXT");
+    c->MakeDirectory("WORK/long dir\n");
+    QVERIFY(DlgDirList(*dialog, *fs, "*.*", 1, 2, ddl::Archive | ddl::Directory));
+    const std::string report = dos::HashAlias("report_2021.txt");
+    const std::string directory = "[" + dos::HashAlias("long dir\n") + "]";
+    const auto* list = static_cast<const ListBox*>(dialog->Item(1));
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (int row = 0; row < list->lines().size(); ++row) {
+      const QModelIndex index = list->model()->index(row, 0);
+      const QString tooltip = index.data(Qt::ToolTipRole).toString();
+      QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), tooltip);
+      shown.emplace_back(list->lines().at(row).toStdString(), tooltip.toStdString());
+    }
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"NOTES.TXT", ""},           {"NOTES.TXT", ""}, {"READ.ME", ""},
+        {report, "report_2021.txt"}, {"[..]", ""},      {"[SUB]", ""},
+        {directory, "long dir\\x0A"}};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(shown, expected);
   }
 
   void AnUnreachablePatternChangesNothing() {
