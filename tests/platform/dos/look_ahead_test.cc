@@ -155,10 +155,12 @@ TEST_F(LookAheadTest, ALookTakenBeforeAWaitIsTakenAgain) {
   Mount();
   FindRecord record;
   ASSERT_EQ(fs->FindFirst("*.*", 0, record), Error::None);
-  HandClock::Advance(4 * LookAhead::kFreshForMs);
+  // The changes come before the clock moves on: the thread may still be looking meanwhile, and
+  // only a look that began after them may count as fresh.
   tree.SetReadOnly(Name(20), true);
   tree.WriteFile(Name(40), "grown");
   ASSERT_EQ(std::remove(tree.Path(Name(60)).c_str()), 0);
+  HandClock::Advance(4 * LookAhead::kFreshForMs);
   std::vector<std::string> names;
   for (Error error = fs->FindNext(record); !Failed(error); error = fs->FindNext(record)) {
     names.push_back(record.name);
