@@ -11,9 +11,9 @@
 #include "krax/questions.h"
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
+#include "platform/deletion/erase.h"
 #include "platform/deletion/path_line.h"
 #include "platform/deletion/special_attributes.h"
-#include "platform/deletion/zero_fill.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/find_record.h"
 
@@ -108,6 +108,7 @@ class Walk {
   }
   bool Step(Level& level);
   bool HandleFile(const dos::FindRecord& entry);
+  bool HandleUnreadable(Level& level);
   Choice HandleDirectory(const dos::FindRecord& entry);
   bool RemoveEmptiedDirectory(const dos::FindRecord& entry);
   Line StartResultLine(std::string_view name, std::string_view size);
@@ -144,6 +145,7 @@ bool Walk::Step(Level& level) {
     level.started = false;
     return true;
   }
+  if (found == dos::Error::ReadFault) return HandleUnreadable(level);
   if (dos::Failed(found)) {
     // A directory that was entered but cannot be read is not an empty one.
     if (found != dos::Error::NoMoreFiles) {
@@ -159,8 +161,9 @@ bool Walk::Step(Level& level) {
     return !directory || IsDotEntry(entry.name) || Descend(entry.name, level.mask);
   }
   if (EscWaiting(krax_.keyboard)) return false;
-  if (!directory) return HandleFile(entry);
   if (IsDotEntry(entry.name)) return true;
+  ++krax_.state.MatchCount;
+  if (!directory) return HandleFile(entry);
   switch (HandleDirectory(entry)) {
     case Choice::Stop:
       return false;
@@ -210,19 +213,14 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
   }
   // The erase decides; the result of clearing the attributes is not looked at.
   deletion::ClearSpecialAttributes(krax_.fs, entry);
-  deletion::ZeroFillResult zero_result = deletion::ZeroFillResult::Zeroed;
-  if (zero_fill) {
-    if (state.Verbose) {
-      Say(krax_, Pick(state, " - Zeroing    ", " - Mise à zéro"));
-      MoveCursorBack(krax_, kLabelChars);
-    }
-    zero_result = deletion::ZeroFile(krax_.fs, entry.name);
+  if (zero_fill && state.Verbose) {
+    Say(krax_, Pick(state, " - Zeroing    ", " - Mise à zéro"));
+    MoveCursorBack(krax_, kLabelChars);
   }
   // After a question, a pause or a change made to the file, its name must still lead to the
   // file the search found; otherwise nothing came between the search's look and the erase.
   const bool recheck = asked || state.Paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
-  const bool erased = !dos::Failed(krax_.fs.DeleteFound(entry, recheck));
-  if (!erased || zero_result != deletion::ZeroFillResult::Zeroed) {
+  if (!deletion::EraseFoundFile(krax_.fs, entry, recheck, zero_fill).Succeeded()) {
     ReportNotDeleted(krax_);
     return true;
   }
@@ -279,7 +277,29 @@ Walk::Choice Walk::HandleDirectory(const dos::FindRecord& entry) {
   return selected ? Choice::Enter : Choice::Skip;
 }
 
+// An entry the search found but could not look at (its status read failed): nothing is known
+// of it, so nothing is done to it, and the run says so. In the search for subdirectories it
+// may be one, which cannot be entered.
+bool Walk::HandleUnreadable(Level& level) {
+  const std::string& name = level.record.name;
+  if (level.searching_subdirectories) {
+    level.removing = false;
+    return ReportCannotChange(path_.Of(name)) && EndLevel();
+  }
+  if (EscWaiting(krax_.keyboard)) return false;
+  ++krax_.state.MatchCount;
+  RunState& state = krax_.state;
+  state.WarningFlag = true;
+  if (!state.Verbose && !state.ListOnly) return true;
+  EndLineIfNeeded(krax_);
+  GoToColumnOne(krax_);
+  if (!PageTick(krax_)) return false;
+  SayLine(krax_, path_.Of(name).append(Pick(state, " - NOT deleted", " - NON détruit")));
+  return true;
+}
+
 bool Walk::ReportCannotChange(const std::string& path) {
+  krax_.state.FailureFlag = true;
   if (!PageTick(krax_)) return false;
   SayLine(krax_, Concat({path, Pick(krax_.state, " - Cannot change to this directory",
                                     " - Répertoire inaccessible")}));

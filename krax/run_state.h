@@ -45,6 +45,10 @@ struct RunState {
   std::int64_t DirectoryCount = 0;
   std::int64_t ByteTotal = 0;
   bool WarningFlag = false;
+  // Ends the program with exit code 1 without the warning line: a directory could not be
+  // entered, or a specification selected nothing.
+  bool FailureFlag = false;
+  std::int64_t MatchCount = 0;  // entries the masks matched, whatever the filters then said
   int PageCounter = 0;
 };
 

@@ -35,6 +35,7 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {
+      krax.state.FailureFlag = true;
       if (krax.state.Verbose) {
         SayLine(krax, Concat({Pick(krax.state, "Directory ", "Répertoire "), directory,
                               Pick(krax.state, " not found.", " non trouvé.")}));
@@ -45,11 +46,15 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   return ScanDirectory(krax, spec.Mask());
 }
 
+// A specification that matches nothing (on no drive, across drives) is a failure, as a
+// missing name is to rm, though its run ends as any other.
 RunEnd WalkSpecification(Krax& krax, std::string_view specification, char first_drive) {
-  if (AppliesAcrossDrives(krax.state, specification)) {
-    return WalkOnEveryDrive(krax, specification, first_drive);
-  }
-  return WalkOnce(krax, specification);
+  const std::int64_t matched_before = krax.state.MatchCount;
+  const RunEnd end = AppliesAcrossDrives(krax.state, specification)
+                         ? WalkOnEveryDrive(krax, specification, first_drive)
+                         : WalkOnce(krax, specification);
+  if (krax.state.MatchCount == matched_before) krax.state.FailureFlag = true;
+  return end;
 }
 
 void ReportStartDirectoryGone(Krax& krax) {

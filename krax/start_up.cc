@@ -63,7 +63,8 @@ int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
     ShowSummary(krax);
     RestoreStartDirectory(krax);
   }
-  return end == RunEnd::Finished && !state.WarningFlag ? kExitDone : kExitWarning;
+  const bool clean = !state.WarningFlag && !state.FailureFlag;
+  return end == RunEnd::Finished && clean ? kExitDone : kExitWarning;
 }
 
 }  // namespace krax

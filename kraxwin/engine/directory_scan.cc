@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/deletion/date_bounds.h"
+#include "platform/deletion/erase.h"
 #include "platform/deletion/path_line.h"
 #include "platform/deletion/special_attributes.h"
-#include "platform/deletion/zero_fill.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/find_record.h"
 
@@ -81,16 +81,21 @@ void WarnCannotChange(Engine& engine, const std::string& path) {
   engine.host.Warn(path + " - Cannot change to this directory");
 }
 
-// Runs `handle` on every entry the search finds, polling for the stop after each. A directory
-// that cannot be read is reported as one that cannot be entered.
+// Runs `handle` on every entry the search finds, polling for the stop after each; it is told
+// whether the entry's status could be read. A directory that cannot be read is reported as one
+// that cannot be entered.
 template <typename Handle>
 ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attributes,
                         dos::SearchFor wanted, Handle handle) {
   Engine& engine = level.engine;
   dos::FindRecord FicDTA;
   dos::Error found = engine.fs.FindFirst(mask, attributes, FicDTA, wanted);
-  for (; !dos::Failed(found); found = engine.fs.FindNext(FicDTA)) {
-    if (const ScanStatus status = handle(FicDTA); status != ScanStatus::Done) return status;
+  for (; !dos::Failed(found) || found == dos::Error::ReadFault;
+       found = engine.fs.FindNext(FicDTA)) {
+    const bool readable = found != dos::Error::ReadFault;
+    if (const ScanStatus status = handle(FicDTA, readable); status != ScanStatus::Done) {
+      return status;
+    }
     if (StopClicked(engine)) return ScanStatus::Stopped;
   }
   if (found == dos::Error::NoMoreFiles || found == dos::Error::FileNotFound) {
@@ -118,24 +123,27 @@ ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_v
   return engine.state.ANNULATION ? ScanStatus::Stopped : ScanStatus::Done;
 }
 
+// SETFATTR. Attributes cleared are not restored if the erase or removal fails.
+void ClearAttributes(Engine& engine, const dos::FindRecord& entry) {
+  if (dos::Failed(deletion::ClearSpecialAttributes(engine.fs, entry))) {
+    engine.host.ShowMessage(message::kSetFileAttributes, MessageStyle::Error);
+  }
+}
+
 // `asked`: the user was asked about the file.
 ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::string& line,
                      bool asked) {
   Engine& engine = level.engine;
-  // SETFATTR. Attributes cleared are not restored if the erase fails.
-  if (dos::Failed(deletion::ClearSpecialAttributes(engine.fs, entry))) {
-    engine.host.ShowMessage(message::kSetFileAttributes, MessageStyle::Error);
-  }
+  ClearAttributes(engine, entry);
   const bool zero_fill = engine.host.IsChecked(OptionBox::FillWithZeroes);
-  // RAZFICHIER. The erase goes ahead even when the zero fill failed; the file is then reported
-  // not deleted.
-  const bool zeroed =
-      !zero_fill || deletion::ZeroFile(engine.fs, entry.name) == deletion::ZeroFillResult::Zeroed;
   // After a question or a change made to the file, its name must still lead to the file the
   // search found; otherwise nothing came between the search's look and the erase.
   const bool recheck = asked || zero_fill || (entry.attrib & kSpecialBits) != 0;
-  const bool erased = !dos::Failed(engine.fs.DeleteFound(entry, recheck));
-  if (!zeroed || !erased) return AddLine(engine, line, " - NOT Deleted");
+  // RAZFICHIER comes after the erase, on the data whose name is gone; a file whose fill
+  // failed is still reported not deleted.
+  if (!deletion::EraseFoundFile(engine.fs, entry, recheck, zero_fill).Succeeded()) {
+    return AddLine(engine, line, " - NOT Deleted");
+  }
   return ReportHandled(engine, line + (zero_fill ? " - Erased" : " - Deleted"), " ",
                        engine.state.NBFICHIERS, entry.size);
 }
@@ -171,6 +179,8 @@ ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
   std::int64_t& counter = engine.state.NBREPERTOIRES;
   if (engine.state.LISTONLY)
     return ReportHandled(engine, line, " - Dir.", counter, kDirectoryBytes);
+  // A read-only directory taken with its box checked is removed as such a file is erased.
+  ClearAttributes(engine, entry);
   if (dos::Failed(engine.fs.RemoveDirectory(entry.name))) {
     return AddLine(engine, line, " - Dir. NOT Deleted");
   }
@@ -210,7 +220,10 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
   Level level{engine, engine.fs.CurrentDirectory(), older, newer};
   const ScanStatus main_pass =
       ForEachEntry(level, mask, dos::attr::AllEntries, dos::SearchFor::Entries,
-                   [&](const dos::FindRecord& entry) {
+                   [&](const dos::FindRecord& entry, bool readable) {
+                     // Nothing is known of it, so nothing is done to it.
+                     if (!readable)
+                       return AddLine(engine, level.Path(entry.name), " - NOT Deleted");
                      if ((entry.attrib & dos::attr::Directory) == 0)
                        return HandleFile(level, entry);
                      if (IsDotEntry(entry.name)) return ScanStatus::Done;
@@ -222,7 +235,11 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
   }
   // The same mask in every subdirectory that is neither hidden nor system, at every depth.
   return ForEachEntry(level, "*.*", dos::attr::Directory, dos::SearchFor::Subdirectories,
-                      [&](const dos::FindRecord& entry) {
+                      [&](const dos::FindRecord& entry, bool readable) {
+                        if (!readable) {
+                          WarnCannotChange(engine, level.Path(entry.name));
+                          return ScanStatus::LevelEnded;
+                        }
                         if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) {
                           return ScanStatus::Done;
                         }

@@ -4,13 +4,20 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <csignal>
 #include <cstdio>
 
 #include "kraxwin/resources/module.h"
 #include "kraxwin/shell/client.h"
 #include "kraxwin/shell/shell_state.h"
+#include "kraxwin/shell/stop_signals.h"
 
 namespace kraxwin {
+
+namespace {
+// A program that could not start tells its caller so.
+constexpr int kExitCannotStart = 1;
+}  // namespace
 
 MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,14 +66,22 @@ int WINMAIN(int argc, char** argv) {
   if (!FILESYSTEM) {
     std::fprintf(stderr, "kraxwin: %s\n", error.c_str());
     QMessageBox::critical(nullptr, "KRAX Windows", QString::fromStdString(error));
-    return 0;
+    return kExitCannotStart;
   }
-  if (!BLDREGISTERCLASS()) return 0;
+  if (!BLDREGISTERCLASS()) {
+    std::fprintf(stderr, "kraxwin: the icon KRAX cannot be loaded\n");
+    return kExitCannotStart;
+  }
   std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
+  CloseOnStopSignals(window.get());
   window->show();
   application.exec();
   window.reset();
   FILESYSTEM.reset();
+  if (const int signal = StopSignal(); signal != 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
   return 0;
 }
 

@@ -22,7 +22,8 @@ bool BLDREGISTERCLASS();
 // Creates the main window and, during its creation, the panel inside it; MAINHWND holds it.
 MainWindow* BLDCREATEWINDOW();
 
-// The program: the main window with its panel until the window is closed; answers 0.
+// The program: the main window with its panel until the window is closed; answers 0, or 1
+// when it cannot start. Ended by SIGTERM, SIGINT or SIGHUP, it ends by that signal.
 int WINMAIN(int argc, char** argv);
 
 }  // namespace kraxwin

@@ -3,13 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/dos/host_faults.h"
+#include "platform/dos/mount_point.h"
 
 namespace dos {
 
@@ -87,19 +87,6 @@ Error Directory::CheckEntry(std::uint32_t index, struct stat& status) {
   if (!names_->id(index)) names_->set_id(index, IdOf(status));
   return *names_->id(index) == IdOf(status) ? Error::None : Error::FileNotFound;
 }
-
-namespace {
-
-// Whether the open directory is the root of a mounted file system (a bind mount included).
-bool IsMountRoot(int directory, dev_t parent_device) {
-  struct statx status {};
-  if (statx(directory, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0) return true;
-  if (makedev(status.stx_dev_major, status.stx_dev_minor) != parent_device) return true;
-  return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-         (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-}
-
-}  // namespace
 
 Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
                                   DirectoryRegistry& registry,

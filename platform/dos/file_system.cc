@@ -12,6 +12,7 @@
 #include "platform/dos/drive_state.h"
 #include "platform/dos/entry_attributes.h"
 #include "platform/dos/host_faults.h"
+#include "platform/dos/mount_point.h"
 #include "platform/dos/search.h"
 #include "platform/dos/short_name.h"
 
@@ -68,7 +69,9 @@ Error OpenChecked(const Entry& entry, Access access, File& file) {
   File opened(descriptor, access != Access::Read);
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || IdOf(status) != entry.id()) return Error::FileNotFound;
-  if (access != Access::Read && IsReadOnly(status)) return Error::AccessDenied;
+  if (access != Access::Read && (IsReadOnly(status) || IsMountRoot(descriptor))) {
+    return Error::AccessDenied;
+  }
   if (access == Access::Truncate && ftruncate(descriptor, 0) != 0) return Error::AccessDenied;
   file = std::move(opened);
   return Error::None;
@@ -192,7 +195,12 @@ Error FileSystem::DeleteFile(std::string_view path) {
 }
 
 Error FileSystem::DeleteFound(const FindRecord& record, bool recheck) {
-  return record.search ? record.search->DeleteLast(recheck) : Error::FileNotFound;
+  return record.search ? record.search->DeleteLast(recheck, nullptr) : Error::FileNotFound;
+}
+
+Error FileSystem::EraseFound(const FindRecord& record, bool recheck, File& content) {
+  content = File();
+  return record.search ? record.search->DeleteLast(recheck, &content) : Error::FileNotFound;
 }
 
 Error FileSystem::RemoveDirectory(std::string_view path) {

@@ -10,6 +10,7 @@
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
 #include "platform/dos/host_faults.h"
+#include "platform/dos/mount_point.h"
 #include "platform/dos/packed_time.h"
 
 namespace dos {
@@ -63,9 +64,11 @@ Error Search::Next(FindRecord& record) {
   last_.reset();
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
-    const bool found =
-        at < dots_ ? FillDots(at == 0 ? "." : "..", record) : FillEntry(at - dots_, record);
-    if (found) return Error::None;
+    if (at < dots_) {
+      if (FillDots(at == 0 ? "." : "..", record)) return Error::None;
+      continue;
+    }
+    if (const std::optional<Error> found = FillEntry(at - dots_, record)) return *found;
   }
   return Error::NoMoreFiles;
 }
@@ -119,31 +122,61 @@ std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
       look_ahead_->Drop();
     if (look_ahead_->NextKey() == at) return look_ahead_->Take(descriptor());
   }
-  if (InjectedFault(HostCall::Stat, host) != 0) return std::nullopt;
+  if (const int error = InjectedFault(HostCall::Stat, host); error != 0) return EntryLook{error};
   return LookAt(descriptor(), host);
 }
 
-bool Search::FillEntry(std::size_t at, FindRecord& record) {
+std::optional<Error> Search::FillEntry(std::size_t at, FindRecord& record) {
   std::string dos = NameWorthLooking(at);
-  if (dos.empty()) return false;
+  if (dos.empty()) return std::nullopt;
   AliasMap& names = *directory_->Names();
   const std::uint32_t index = entries_[at];
   const std::optional<EntryLook> look = Look(at, names.host(index));
-  if (!look || look->error != 0) return false;
+  if (!look || look->error == ENOENT) return std::nullopt;  // gone since the listing
+  if (look->error != 0) {
+    record.attrib = 0;
+    record.stamp = 0;
+    record.size = 0;
+    record.name = std::move(dos);
+    return Error::ReadFault;
+  }
   const struct stat& status = look->status;
   // What a later delete, open or descent by this name must find again.
   names.set_id(index, IdOf(status));
-  if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
+  if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) {
+    return std::nullopt;
+  }
   record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
   record.name = std::move(dos);
   last_ = index;
   last_attributes_ = look->attributes;
-  return true;
+  return Error::None;
 }
 
-Error Search::DeleteLast(bool recheck) {
+// Opens the entry for its fill before its name goes. The descriptor must be the entry the
+// search found, and no mount point. AccessDenied only for a mount point: a file that cannot
+// be opened (not a regular one, say) is still erased, and then not filled.
+Error Search::OpenForFill(const char* host, File& content) const {
+  const int descriptor = InjectedFault(HostCall::Open, host) != 0
+                             ? -1
+                             : openat(this->descriptor(), host,
+                                      O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return Error::None;
+  File opened(descriptor, true);
+  struct stat status {};
+  const std::optional<EntryId> found = directory_->Names()->id(*last_);
+  if (fstat(descriptor, &status) != 0 || !found || IdOf(status) != *found ||
+      !S_ISREG(status.st_mode)) {
+    return Error::None;
+  }
+  if (IsMountRoot(descriptor)) return Error::AccessDenied;
+  content = std::move(opened);
+  return Error::None;
+}
+
+Error Search::DeleteLast(bool recheck, File* content) {
   if (!last_ || descriptor() < 0) return Error::FileNotFound;
   AliasMap& names = *directory_->Names();
   const char* host = names.host(*last_);
@@ -160,8 +193,13 @@ Error Search::DeleteLast(bool recheck) {
     read_only = IsReadOnly(status.st_mode);
   }
   if (directory || read_only) return Error::AccessDenied;
+  if (content) {
+    if (const Error error = OpenForFill(host, *content); Failed(error)) return error;
+  }
   if (InjectedFault(HostCall::Unlink, host) != 0 || unlinkat(descriptor(), host, 0) != 0) {
-    return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
+    const int reason = errno;
+    if (content) *content = File();  // nothing is written to a file that keeps its name
+    return reason == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
   names.Remove(*last_);
   return Error::None;

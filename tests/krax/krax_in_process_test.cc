@@ -193,5 +193,38 @@ TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
   EXPECT_EQ(krax.state.FileCount, 1);
 }
 
+// An erase the system refuses after the user asked for a zero fill: the data stays whole, since
+// nothing is written to a file before its name is gone.
+TEST_F(WalkFaultsTest, ARefusedEraseLeavesTheFileUnfilled) {
+  tree_.WriteFile("A.TXT", "secret");
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.ZeroFill = true;
+  krax.state.Verbose = true;
+  test::ScopedFaults faults([](dos::HostCall call, std::string_view) {
+    return call == dos::HostCall::Unlink ? EPERM : 0;
+  });
+  ScanDirectory(krax, "A.TXT");
+  EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted"), std::string::npos) << Shown();
+  EXPECT_EQ(tree_.ReadFile("A.TXT"), "secret");
+  EXPECT_TRUE(krax.state.WarningFlag);
+}
+
+// A file whose status cannot be read is reported, not passed over, and nothing is done to it.
+TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
+  tree_.WriteFile("BAD.TXT", "data");
+  tree_.WriteFile("GOOD.TXT");
+  Krax krax = MakeKrax(keyboard_);
+  krax.state.Verbose = true;
+  test::ScopedFaults faults([](dos::HostCall call, std::string_view name) {
+    return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
+  });
+  EXPECT_EQ(ScanDirectory(krax, "*.TXT"), RunEnd::Finished);
+  EXPECT_NE(Shown().find("C:\\BAD.TXT - NOT deleted\n"), std::string::npos) << Shown();
+  EXPECT_TRUE(krax.state.WarningFlag);
+  EXPECT_EQ(tree_.ReadFile("BAD.TXT"), "data");
+  EXPECT_FALSE(tree_.Exists("GOOD.TXT"));
+  EXPECT_EQ(krax.state.FileCount, 1);
+}
+
 }  // namespace
 }  // namespace krax

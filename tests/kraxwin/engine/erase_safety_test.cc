@@ -1,0 +1,80 @@
+// What the engine's walk destroys, and what it must not: data is destroyed only together with
+// its name, a mounted entry is never touched, and every failure is shown.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/dos/attributes.h"
+#include "tests/kraxwin/engine/engine_fixture.h"
+#include "tests/support/bind_mount.h"
+#include "tests/support/scoped_faults.h"
+
+namespace kraxwin {
+namespace {
+
+using Box = OptionBox;
+
+// The system refuses the erase (a sticky or unwritable directory, an immutable file): the file
+// keeps its data, since nothing is written before its name is gone.
+TEST_F(EngineTest, ARefusedEraseLeavesTheFileUnfilled) {
+  c.WriteFile("Z/A.TXT", "secret");
+  Mount();
+  host.checked = {Box::FillWithZeroes};
+  test::ScopedFaults faults([](dos::HostCall call, std::string_view) {
+    return call == dos::HostCall::Unlink ? EPERM : 0;
+  });
+  RunCommand("C:\\Z\\A.TXT,");
+  EXPECT_EQ(host.lines, std::vector<std::string>{"C:\\Z\\A.TXT - 6 - NOT Deleted"});
+  EXPECT_EQ(c.ReadFile("Z/A.TXT"), "secret");
+}
+
+// A file whose status cannot be read is shown not deleted, and nothing is done to it.
+TEST_F(EngineTest, AnUnreadableStatusIsShownNotDeleted) {
+  c.WriteFile("Z/BAD.TXT", "data");
+  c.WriteFile("Z/GOOD.TXT", "abc");
+  Mount();
+  test::ScopedFaults faults([](dos::HostCall call, std::string_view name) {
+    return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
+  });
+  RunCommand("C:\\Z\\*.TXT,");
+  EXPECT_EQ(host.lines, (std::vector<std::string>{"C:\\Z\\BAD.TXT - NOT Deleted",
+                                                  "C:\\Z\\GOOD.TXT - 3 - Deleted "}));
+  EXPECT_EQ(c.ReadFile("Z/BAD.TXT"), "data");
+}
+
+// A file bound over an entry (as containers bind /etc/hosts) is another tree's: neither
+// filled, nor changed, nor removed.
+TEST_F(EngineTest, ABindMountedFileIsNeverFilledChangedOrRemoved) {
+  test::TempTree outside;
+  outside.WriteFile("HOSTS", "127.0.0.1 localhost");
+  ASSERT_EQ(chmod(outside.Path("HOSTS").c_str(), 0444), 0);
+  c.WriteFile("Z/HOSTS");
+  const test::BindMount mount(outside.Path("HOSTS"), c.Path("Z/HOSTS"));
+  if (!mount.mounted()) GTEST_SKIP() << "no bind mount here";
+  Mount();
+  host.checked = {Box::FillWithZeroes, Box::ReadOnlyFiles, Box::HiddenSystemFiles};
+  RunCommand("C:\\Z\\*.*,");
+  EXPECT_EQ(host.lines, std::vector<std::string>{"C:\\Z\\HOSTS - 19 - NOT Deleted"});
+  EXPECT_EQ(outside.ReadFile("HOSTS"), "127.0.0.1 localhost");
+  struct stat status {};
+  ASSERT_EQ(stat(outside.Path("HOSTS").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
+}
+
+// With read-only files taken, an emptied read-only directory goes too, as such a file does.
+TEST_F(EngineTest, AnEmptiedReadOnlyDirectoryIsRemovedWithItsBoxChecked) {
+  c.WriteFile("R/OLD/A.TXT", "abc");
+  Mount();
+  ASSERT_FALSE(dos::Failed(fs().SetAttributes("C:\\R\\OLD", dos::attr::ReadOnly)));
+  host.checked = {Box::DeleteRecursively, Box::ReadOnlyFiles};
+  RunCommand("C:\\R\\OLD,");
+  EXPECT_EQ(host.lines, (std::vector<std::string>{"C:\\R\\OLD\\A.TXT - 3 - Deleted ",
+                                                  "C:\\R\\OLD - Dir. Deleted"}));
+  EXPECT_FALSE(c.Exists("R/OLD"));
+}
+
+}  // namespace
+}  // namespace kraxwin
