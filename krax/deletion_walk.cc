@@ -1,6 +1,7 @@
 #include "krax/deletion_walk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,9 +13,11 @@
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
 #include "platform/deletion/erase.h"
+#include "platform/deletion/failure_text.h"
 #include "platform/deletion/path_line.h"
 #include "platform/deletion/special_attributes.h"
 #include "platform/dos/attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/find_record.h"
 
 namespace krax {
@@ -64,8 +67,12 @@ bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
   return state.SpecialFiles || (attributes & kSpecialBits) == 0;
 }
 
-void ReportNotDeleted(Krax& krax) {
-  if (krax.state.Verbose) SayLine(krax, Pick(krax.state, " - NOT deleted", " - NON détruit"));
+// `reason`: the errno value of the failure, 0 when unknown.
+void ReportNotDeleted(Krax& krax, int reason) {
+  if (krax.state.Verbose) {
+    SayLine(krax, Concat({Pick(krax.state, " - NOT deleted", " - NON détruit"),
+                          deletion::ReasonSuffix(reason, krax.state.English)}));
+  }
   krax.state.WarningFlag = true;
 }
 
@@ -114,7 +121,8 @@ class Walk {
   Line StartResultLine(std::string_view name, std::string_view size);
   bool Descend(const std::string& name, std::string mask);
   bool EndLevel();
-  bool ReportCannotChange(const std::string& path);
+  // `reason`: the errno value of the failure, 0 when unknown.
+  bool ReportCannotChange(const std::string& path, int reason);
 
   Krax& krax_;
   WalkPath path_;
@@ -150,7 +158,7 @@ bool Walk::Step(Level& level) {
     // A directory that was entered but cannot be read is not an empty one.
     if (found != dos::Error::NoMoreFiles) {
       krax_.state.WarningFlag = true;
-      if (!ReportCannotChange(path_.directory())) return false;
+      if (!ReportCannotChange(path_.directory(), dos::LastFailure())) return false;
     }
     return EndLevel();
   }
@@ -220,8 +228,10 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
   // After a question, a pause or a change made to the file, its name must still lead to the
   // file the search found; otherwise nothing came between the search's look and the erase.
   const bool recheck = asked || state.Paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
-  if (!deletion::EraseFoundFile(krax_.fs, entry, recheck, zero_fill).Succeeded()) {
-    ReportNotDeleted(krax_);
+  if (const deletion::EraseOutcome outcome =
+          deletion::EraseFoundFile(krax_.fs, entry, recheck, zero_fill);
+      !outcome.Succeeded()) {
+    ReportNotDeleted(krax_, outcome.reason);
     return true;
   }
   CountDeleted(krax_, state.FileCount, entry.size);
@@ -244,7 +254,7 @@ bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
   }
   deletion::ClearSpecialAttributes(krax_.fs, entry);
   if (dos::Failed(krax_.fs.RemoveDirectory(entry.name))) {
-    ReportNotDeleted(krax_);
+    ReportNotDeleted(krax_, dos::LastFailure());
     return true;
   }
   CountDeleted(krax_, state.DirectoryCount, entry.size);
@@ -284,7 +294,7 @@ bool Walk::HandleUnreadable(Level& level) {
   const std::string& name = level.record.name;
   if (level.searching_subdirectories) {
     level.removing = false;
-    return ReportCannotChange(path_.Of(name)) && EndLevel();
+    return ReportCannotChange(path_.Of(name), dos::LastFailure()) && EndLevel();
   }
   if (EscWaiting(krax_.keyboard)) return false;
   ++krax_.state.MatchCount;
@@ -294,15 +304,19 @@ bool Walk::HandleUnreadable(Level& level) {
   EndLineIfNeeded(krax_);
   GoToColumnOne(krax_);
   if (!PageTick(krax_)) return false;
-  SayLine(krax_, path_.Of(name).append(Pick(state, " - NOT deleted", " - NON détruit")));
+  SayLine(krax_, Concat({path_.Of(name), Pick(state, " - NOT deleted", " - NON détruit"),
+                         deletion::ReasonSuffix(dos::LastFailure(), state.English)}));
   return true;
 }
 
-bool Walk::ReportCannotChange(const std::string& path) {
+bool Walk::ReportCannotChange(const std::string& path, int reason) {
   krax_.state.FailureFlag = true;
   if (!PageTick(krax_)) return false;
-  SayLine(krax_, Concat({path, Pick(krax_.state, " - Cannot change to this directory",
-                                    " - Répertoire inaccessible")}));
+  SayLine(
+      krax_,
+      Concat({path,
+              Pick(krax_.state, " - Cannot change to this directory", " - Répertoire inaccessible"),
+              deletion::ReasonSuffix(reason, krax_.state.English)}));
   return true;
 }
 
@@ -311,7 +325,7 @@ bool Walk::ReportCannotChange(const std::string& path) {
 bool Walk::Descend(const std::string& name, std::string mask) {
   if (dos::Failed(krax_.fs.EnterSubdirectory(name))) {
     levels_.back().removing = false;
-    return ReportCannotChange(path_.Of(name)) && EndLevel();
+    return ReportCannotChange(path_.Of(name), dos::LastFailure()) && EndLevel();
   }
   path_.Down(name);
   levels_.emplace_back(std::move(mask), krax_.fs.CurrentDepth());
@@ -328,10 +342,12 @@ bool Walk::EndLevel() {
     path_.Up();
     Level& parent = levels_.back();
     const bool removing = std::exchange(parent.removing, false);
-    if (!dos::Failed(krax_.fs.ChangeDirectory("..")) && krax_.fs.CurrentDepth() == parent.depth) {
+    const bool back = !dos::Failed(krax_.fs.ChangeDirectory(".."));
+    if (back && krax_.fs.CurrentDepth() == parent.depth) {
       return !removing || krax_.state.KeepDirectories || RemoveEmptiedDirectory(parent.record);
     }
-    if (!ReportCannotChange(path_.directory())) return false;
+    // Arrived elsewhere: the directory it came from is no longer where it was.
+    if (!ReportCannotChange(path_.directory(), back ? ENOENT : dos::LastFailure())) return false;
   }
 }
 

@@ -11,7 +11,9 @@
 #include "kraxwin/engine/selection_entry.h"
 #include "kraxwin/engine/text_pieces.h"
 #include "platform/deletion/date_bounds.h"
+#include "platform/deletion/failure_text.h"
 #include "platform/dos/drive_directory.h"
+#include "platform/dos/failure_reason.h"
 
 namespace kraxwin {
 
@@ -95,7 +97,8 @@ void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds b
     std::string directory = entry.directory;
     if (directory != "\\" && directory.back() == '\\') directory.pop_back();
     if (dos::Failed(fs.ChangeDirectory(directory))) {
-      engine.host.Warn(std::string(kCannotChange) + directory);
+      engine.host.Warn(std::string(kCannotChange) + directory +
+                       deletion::ReasonSuffix(dos::LastFailure(), true));
       return;
     }
   }

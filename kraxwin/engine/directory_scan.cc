@@ -1,12 +1,15 @@
 #include "kraxwin/engine/directory_scan.h"
 
+#include <cerrno>
 #include <string>
 
 #include "platform/deletion/date_bounds.h"
 #include "platform/deletion/erase.h"
+#include "platform/deletion/failure_text.h"
 #include "platform/deletion/path_line.h"
 #include "platform/deletion/special_attributes.h"
 #include "platform/dos/attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/find_record.h"
 
 namespace kraxwin {
@@ -77,8 +80,10 @@ bool StopClicked(Engine& engine) {
   return true;
 }
 
-void WarnCannotChange(Engine& engine, const std::string& path) {
-  engine.host.Warn(path + " - Cannot change to this directory");
+// `reason`: the errno value of the failure, 0 when unknown.
+void WarnCannotChange(Engine& engine, const std::string& path, int reason) {
+  engine.host.Warn(path + " - Cannot change to this directory" +
+                   deletion::ReasonSuffix(reason, true));
 }
 
 // Runs `handle` on every entry the search finds, polling for the stop after each; it is told
@@ -101,7 +106,7 @@ ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attrib
   if (found == dos::Error::NoMoreFiles || found == dos::Error::FileNotFound) {
     return ScanStatus::Done;
   }
-  WarnCannotChange(engine, level.directory);
+  WarnCannotChange(engine, level.directory, dos::LastFailure());
   return ScanStatus::LevelEnded;
 }
 
@@ -111,13 +116,14 @@ ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attrib
 ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_view mask) {
   Engine& engine = level.engine;
   if (dos::Failed(engine.fs.EnterSubdirectory(name))) {
-    WarnCannotChange(engine, level.Path(name));
+    WarnCannotChange(engine, level.Path(name), dos::LastFailure());
     return ScanStatus::LevelEnded;
   }
   BALAYER(engine, mask, level.older, level.newer);
-  if (dos::Failed(engine.fs.ChangeDirectory("..")) ||
-      engine.fs.CurrentDirectory() != level.directory) {
-    WarnCannotChange(engine, level.directory);
+  const bool back = !dos::Failed(engine.fs.ChangeDirectory(".."));
+  if (!back || engine.fs.CurrentDirectory() != level.directory) {
+    // Arrived elsewhere: the directory it came from is no longer where it was.
+    WarnCannotChange(engine, level.directory, back ? ENOENT : dos::LastFailure());
     engine.state.ANNULATION = true;
   }
   return engine.state.ANNULATION ? ScanStatus::Stopped : ScanStatus::Done;
@@ -141,8 +147,10 @@ ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::stri
   const bool recheck = asked || zero_fill || (entry.attrib & kSpecialBits) != 0;
   // RAZFICHIER comes after the erase, on the data whose name is gone; a file whose fill
   // failed is still reported not deleted.
-  if (!deletion::EraseFoundFile(engine.fs, entry, recheck, zero_fill).Succeeded()) {
-    return AddLine(engine, line, " - NOT Deleted");
+  if (const deletion::EraseOutcome outcome =
+          deletion::EraseFoundFile(engine.fs, entry, recheck, zero_fill);
+      !outcome.Succeeded()) {
+    return AddLine(engine, line, " - NOT Deleted" + deletion::ReasonSuffix(outcome.reason, true));
   }
   return ReportHandled(engine, line + (zero_fill ? " - Erased" : " - Deleted"), " ",
                        engine.state.NBFICHIERS, entry.size);
@@ -182,7 +190,8 @@ ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
   // A read-only directory taken with its box checked is removed as such a file is erased.
   ClearAttributes(engine, entry);
   if (dos::Failed(engine.fs.RemoveDirectory(entry.name))) {
-    return AddLine(engine, line, " - Dir. NOT Deleted");
+    return AddLine(engine, line,
+                   " - Dir. NOT Deleted" + deletion::ReasonSuffix(dos::LastFailure(), true));
   }
   return ReportHandled(engine, line, " - Dir. Deleted", counter, kDirectoryBytes);
 }
@@ -218,17 +227,18 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
 
 ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, std::int32_t newer) {
   Level level{engine, engine.fs.CurrentDirectory(), older, newer};
-  const ScanStatus main_pass =
-      ForEachEntry(level, mask, dos::attr::AllEntries, dos::SearchFor::Entries,
-                   [&](const dos::FindRecord& entry, bool readable) {
-                     // Nothing is known of it, so nothing is done to it.
-                     if (!readable)
-                       return AddLine(engine, level.Path(entry.name), " - NOT Deleted");
-                     if ((entry.attrib & dos::attr::Directory) == 0)
-                       return HandleFile(level, entry);
-                     if (IsDotEntry(entry.name)) return ScanStatus::Done;
-                     return HandleDirectory(level, entry);
-                   });
+  const ScanStatus main_pass = ForEachEntry(
+      level, mask, dos::attr::AllEntries, dos::SearchFor::Entries,
+      [&](const dos::FindRecord& entry, bool readable) {
+        // Nothing is known of it, so nothing is done to it.
+        if (!readable) {
+          return AddLine(engine, level.Path(entry.name),
+                         " - NOT Deleted" + deletion::ReasonSuffix(dos::LastFailure(), true));
+        }
+        if ((entry.attrib & dos::attr::Directory) == 0) return HandleFile(level, entry);
+        if (IsDotEntry(entry.name)) return ScanStatus::Done;
+        return HandleDirectory(level, entry);
+      });
   const RunState& state = engine.state;
   if (main_pass != ScanStatus::Done || !state.RECURSIVELY || state.FIRSTLEVEL || mask == "*.*") {
     return main_pass;
@@ -237,7 +247,7 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
   return ForEachEntry(level, "*.*", dos::attr::Directory, dos::SearchFor::Subdirectories,
                       [&](const dos::FindRecord& entry, bool readable) {
                         if (!readable) {
-                          WarnCannotChange(engine, level.Path(entry.name));
+                          WarnCannotChange(engine, level.Path(entry.name), dos::LastFailure());
                           return ScanStatus::LevelEnded;
                         }
                         if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) {

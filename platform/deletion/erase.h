@@ -10,6 +10,7 @@ namespace deletion {
 struct EraseOutcome {
   bool erased = false;                           // its name is gone
   ZeroFillResult fill = ZeroFillResult::Zeroed;  // Zeroed also when no fill was asked
+  int reason = 0;  // errno value of the failure, 0 when none or unknown
 
   bool Succeeded() const { return erased && fill == ZeroFillResult::Zeroed; }
 };

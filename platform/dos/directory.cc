@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 #include "platform/dos/mount_point.h"
 
@@ -31,9 +32,12 @@ std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* 
       subdirectories->emplace_back(entry->d_name);
     }
   }
-  const bool complete = errno == 0 && InjectedFault(HostCall::List) == 0;
+  const int reason = errno != 0 ? errno : InjectedFault(HostCall::List);
   closedir(stream);
-  if (!complete) return std::nullopt;
+  if (reason != 0) {
+    NoteFailure(reason);
+    return std::nullopt;
+  }
   if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end());
   return names;
 }
@@ -92,17 +96,22 @@ Error Directory::OpenSubdirectory(std::uint32_t index, bool same_file_system,
                                   DirectoryRegistry& registry,
                                   std::shared_ptr<Directory>& subdirectory) {
   struct stat status {};
-  if (Failed(CheckEntry(index, status)) || !S_ISDIR(status.st_mode)) return Error::PathNotFound;
+  if (Failed(CheckEntry(index, status))) return FailedWith(Error::PathNotFound, ENOENT);
+  if (!S_ISDIR(status.st_mode)) return FailedWith(Error::PathNotFound, ENOTDIR);
   const char* host = names_->host(index);
   UniqueFd opened(
       InjectedFault(HostCall::Open, host) != 0
           ? -1
           : openat(descriptor(), host, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened_status {};
-  if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) return Error::PathNotFound;
+  if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) {
+    return FailedWith(Error::PathNotFound, errno);
+  }
   // The name may have been swapped between the check and the open.
-  if (IdOf(opened_status) != IdOf(status)) return Error::PathNotFound;
-  if (same_file_system && IsMountRoot(opened.get(), id_.device)) return Error::AccessDenied;
+  if (IdOf(opened_status) != IdOf(status)) return FailedWith(Error::PathNotFound, ENOENT);
+  if (same_file_system && IsMountRoot(opened.get(), id_.device)) {
+    return FailedWith(Error::AccessDenied, EXDEV);
+  }
   subdirectory = registry.Share(std::move(opened), IdOf(status));
   return Error::None;
 }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 
 namespace dos {
@@ -63,7 +65,7 @@ Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolut
       continue;
     }
     const std::optional<std::uint32_t> index = walk.Last(frames_).Lookup(part);
-    if (!index) return Error::PathNotFound;
+    if (!index) return FailedWith(Error::PathNotFound, ENOENT);
     if (const Error error = Down(walk, *index, same_file_system); Failed(error)) return error;
   }
   return Error::None;
@@ -83,9 +85,11 @@ Error DirectoryChain::Up(Walk& walk) {
             ? -1
             : openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
-    if (!reopened.valid() || fstat(reopened.get(), &status) != 0 || IdOf(status) != parent.id()) {
-      return Error::PathNotFound;
+    if (!reopened.valid() || fstat(reopened.get(), &status) != 0) {
+      return FailedWith(Error::PathNotFound, errno);
     }
+    // The tree was moved: ".." leads elsewhere now.
+    if (IdOf(status) != parent.id()) return FailedWith(Error::PathNotFound, ENOENT);
     parent.Reopen(std::move(reopened));
   }
   if (added > 0) {

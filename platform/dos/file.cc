@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 
 namespace dos {
@@ -59,7 +60,7 @@ Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
     const ssize_t written =
         InjectedFault(HostCall::Write) != 0 ? -1 : pwrite(descriptor_, next, bytes, off_t(offset));
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Error::WriteFault;
+    if (written <= 0) return FailedWith(Error::WriteFault, written < 0 ? errno : ENOSPC);
     next += written;
     bytes -= std::size_t(written);
     offset += std::uint64_t(written);
@@ -99,8 +100,10 @@ Error File::Close() {
   // Success must mean the data reached the device, so the flush is part of closing.
   const bool flushed =
       !written_ || (InjectedFault(HostCall::Flush) == 0 && fdatasync(descriptor) == 0);
+  const int flush_reason = flushed ? 0 : errno;
   const bool closed = close(descriptor) == 0 && InjectedFault(HostCall::Close) == 0;
-  return flushed && (closed || !written_) ? Error::None : Error::WriteFault;
+  if (flushed && (closed || !written_)) return Error::None;
+  return FailedWith(Error::WriteFault, flushed ? errno : flush_reason);
 }
 
 bool TextReader::Fill() {

@@ -11,6 +11,7 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drive_state.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 #include "platform/dos/mount_point.h"
 #include "platform/dos/search.h"
@@ -206,17 +207,20 @@ Error FileSystem::EraseFound(const FindRecord& record, bool recheck, File& conte
 Error FileSystem::RemoveDirectory(std::string_view path) {
   Entry entry;
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) {
-    return error == Error::FileNotFound ? Error::PathNotFound : error;
+    return FailedWith(error == Error::FileNotFound ? Error::PathNotFound : error, ENOENT);
   }
-  if (!S_ISDIR(entry.status.st_mode)) return Error::PathNotFound;
+  if (!S_ISDIR(entry.status.st_mode)) return FailedWith(Error::PathNotFound, ENOTDIR);
   for (int drive = 0; drive < kDriveCount; ++drive) {
     const DirectoryChain* chain = drives_->Chain(drive);
-    if (chain && chain->Current()->id() == entry.id()) return Error::CurrentDirectory;
+    if (chain && chain->Current()->id() == entry.id()) {
+      return FailedWith(Error::CurrentDirectory, EBUSY);
+    }
   }
-  if (IsReadOnly(entry.status)) return Error::AccessDenied;
+  if (IsReadOnly(entry.status)) return FailedWith(Error::AccessDenied, EACCES);
   if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
       unlinkat(entry.directory->descriptor(), entry.host(), AT_REMOVEDIR) != 0) {
-    return errno == ENOENT ? Error::PathNotFound : Error::AccessDenied;
+    const int reason = errno;
+    return FailedWith(reason == ENOENT ? Error::PathNotFound : Error::AccessDenied, reason);
   }
   entry.directory->Names()->Remove(entry.index);
   return Error::None;

@@ -9,6 +9,7 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 #include "platform/dos/mount_point.h"
 #include "platform/dos/packed_time.h"
@@ -134,6 +135,7 @@ std::optional<Error> Search::FillEntry(std::size_t at, FindRecord& record) {
   const std::optional<EntryLook> look = Look(at, names.host(index));
   if (!look || look->error == ENOENT) return std::nullopt;  // gone since the listing
   if (look->error != 0) {
+    NoteFailure(look->error);
     record.attrib = 0;
     record.stamp = 0;
     record.size = 0;
@@ -171,35 +173,35 @@ Error Search::OpenForFill(const char* host, File& content) const {
       !S_ISREG(status.st_mode)) {
     return Error::None;
   }
-  if (IsMountRoot(descriptor)) return Error::AccessDenied;
+  if (IsMountRoot(descriptor)) return FailedWith(Error::AccessDenied, EBUSY);
   content = std::move(opened);
   return Error::None;
 }
 
 Error Search::DeleteLast(bool recheck, File* content) {
-  if (!last_ || descriptor() < 0) return Error::FileNotFound;
+  if (!last_ || descriptor() < 0) return FailedWith(Error::FileNotFound, ENOENT);
   AliasMap& names = *directory_->Names();
   const char* host = names.host(*last_);
-  if (names.removed(*last_)) return Error::FileNotFound;
+  if (names.removed(*last_)) return FailedWith(Error::FileNotFound, ENOENT);
   bool directory = last_attributes_ & attr::Directory;
   bool read_only = last_attributes_ & attr::ReadOnly;
   if (recheck) {
     struct stat status {};
     if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 || !names.id(*last_) ||
         IdOf(status) != *names.id(*last_)) {
-      return Error::FileNotFound;
+      return FailedWith(Error::FileNotFound, ENOENT);
     }
     directory = S_ISDIR(status.st_mode);
     read_only = IsReadOnly(status.st_mode);
   }
-  if (directory || read_only) return Error::AccessDenied;
+  if (directory || read_only) return FailedWith(Error::AccessDenied, directory ? EISDIR : EACCES);
   if (content) {
     if (const Error error = OpenForFill(host, *content); Failed(error)) return error;
   }
   if (InjectedFault(HostCall::Unlink, host) != 0 || unlinkat(descriptor(), host, 0) != 0) {
     const int reason = errno;
     if (content) *content = File();  // nothing is written to a file that keeps its name
-    return reason == ENOENT ? Error::FileNotFound : Error::AccessDenied;
+    return FailedWith(reason == ENOENT ? Error::FileNotFound : Error::AccessDenied, reason);
   }
   names.Remove(*last_);
   return Error::None;

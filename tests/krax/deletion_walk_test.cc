@@ -176,7 +176,8 @@ TEST_F(KraxTest, AMountedFileSystemIsNeverEntered) {
   const bool kept = tree.ReadFile("MNT/KEEP.TXT") == "data";
   umount2(tree.Path("MNT").c_str(), MNT_DETACH);
   EXPECT_TRUE(kept) << out.Text();
-  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory)")) << out.Text();
+  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory (Invalid cross-device link))"))
+      << out.Text();
   EXPECT_FALSE(tree.Exists("A.TXT"));
   EXPECT_TRUE(tree.Exists("MNT"));
 }
@@ -196,7 +197,7 @@ TEST_F(KraxTest, ABindMountedFileIsNeverFilledChangedOrRemoved) {
   struct stat status {};
   ASSERT_EQ(stat(outside.Path("HOSTS").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0444u);
-  EXPECT_TRUE(out.Has(R"(C:\HOSTS - 19 - NOT deleted)")) << out.Text();
+  EXPECT_TRUE(out.Has(R"(C:\HOSTS - 19 - NOT deleted (Access denied))")) << out.Text();
   EXPECT_FALSE(tree.Exists("OTHER.TXT"));
   EXPECT_EQ(out.exit_code, 1);
 }
@@ -208,7 +209,8 @@ TEST_F(KraxTest, ADirectoryThatCannotBeEnteredEndsWithExitOne) {
   const test::BindMount mount(outside.root(), tree.Path("MNT"));
   if (!mount.mounted()) GTEST_SKIP() << "no bind mount here";
   const test::KraxOutput out = Krax({"/R", "*.*"});
-  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory)")) << out.Text();
+  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory (Invalid cross-device link))"))
+      << out.Text();
   EXPECT_EQ(out.exit_code, 1);
 }
 

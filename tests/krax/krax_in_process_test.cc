@@ -126,7 +126,8 @@ TEST_F(WalkFaultsTest, AnUnreadableDirectoryIsReportedWithTheWarning) {
     return call == dos::HostCall::List && krax.fs.CurrentDirectory() == "C:\\BAD" ? EIO : 0;
   });
   EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Finished);
-  EXPECT_NE(Shown().find("C:\\BAD - Cannot change to this directory\n"), std::string::npos)
+  EXPECT_NE(Shown().find("C:\\BAD - Cannot change to this directory (Input/output error)\n"),
+            std::string::npos)
       << Shown();
   EXPECT_TRUE(krax.state.WarningFlag);
   EXPECT_TRUE(tree_.Exists("BAD/KEEP.TXT"));
@@ -154,7 +155,8 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
   ScanDirectory(krax, "*.*");
   EXPECT_TRUE(moved);
   EXPECT_EQ(tree_.ReadFile("ELSEWHERE/KEEP.TXT"), "data");
-  EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory\n"), std::string::npos)
+  EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory (File not found)\n"),
+            std::string::npos)
       << Shown();
   EXPECT_TRUE(tree_.Exists("A/B/C"));
 }
@@ -204,7 +206,8 @@ TEST_F(WalkFaultsTest, ARefusedEraseLeavesTheFileUnfilled) {
     return call == dos::HostCall::Unlink ? EPERM : 0;
   });
   ScanDirectory(krax, "A.TXT");
-  EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted"), std::string::npos) << Shown();
+  EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted (Access denied)"), std::string::npos)
+      << Shown();
   EXPECT_EQ(tree_.ReadFile("A.TXT"), "secret");
   EXPECT_TRUE(krax.state.WarningFlag);
 }
@@ -219,7 +222,8 @@ TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
     return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
   });
   EXPECT_EQ(ScanDirectory(krax, "*.TXT"), RunEnd::Finished);
-  EXPECT_NE(Shown().find("C:\\BAD.TXT - NOT deleted\n"), std::string::npos) << Shown();
+  EXPECT_NE(Shown().find("C:\\BAD.TXT - NOT deleted (Input/output error)\n"), std::string::npos)
+      << Shown();
   EXPECT_TRUE(krax.state.WarningFlag);
   EXPECT_EQ(tree_.ReadFile("BAD.TXT"), "data");
   EXPECT_FALSE(tree_.Exists("GOOD.TXT"));

@@ -67,7 +67,7 @@ const EntryCase kEntryCases[] = {
      {},
      "C:\\NOPE\\*.*,C:\\TMP\\A.BAK,",
      {"C:\\TMP\\A.BAK - 3 - Deleted "},
-     {"! Cannot change to this directory :\n\\NOPE"},
+     {"! Cannot change to this directory :\n\\NOPE (File not found)"},
      {"A.TMP", "TMP/B.TXT"},
      {"B.TMP", "OLD/X.TXT"}},
     {"a drive that does not exist is never replaced by another one",

@@ -27,7 +27,7 @@ TEST_F(EngineTest, ARefusedEraseLeavesTheFileUnfilled) {
     return call == dos::HostCall::Unlink ? EPERM : 0;
   });
   RunCommand("C:\\Z\\A.TXT,");
-  EXPECT_EQ(host.lines, std::vector<std::string>{"C:\\Z\\A.TXT - 6 - NOT Deleted"});
+  EXPECT_EQ(host.lines, std::vector<std::string>{"C:\\Z\\A.TXT - 6 - NOT Deleted (Access denied)"});
   EXPECT_EQ(c.ReadFile("Z/A.TXT"), "secret");
 }
 
@@ -40,8 +40,9 @@ TEST_F(EngineTest, AnUnreadableStatusIsShownNotDeleted) {
     return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
   });
   RunCommand("C:\\Z\\*.TXT,");
-  EXPECT_EQ(host.lines, (std::vector<std::string>{"C:\\Z\\BAD.TXT - NOT Deleted",
-                                                  "C:\\Z\\GOOD.TXT - 3 - Deleted "}));
+  EXPECT_EQ(host.lines,
+            (std::vector<std::string>{"C:\\Z\\BAD.TXT - NOT Deleted (Input/output error)",
+                                      "C:\\Z\\GOOD.TXT - 3 - Deleted "}));
   EXPECT_EQ(c.ReadFile("Z/BAD.TXT"), "data");
 }
 
@@ -57,7 +58,8 @@ TEST_F(EngineTest, ABindMountedFileIsNeverFilledChangedOrRemoved) {
   Mount();
   host.checked = {Box::FillWithZeroes, Box::ReadOnlyFiles, Box::HiddenSystemFiles};
   RunCommand("C:\\Z\\*.*,");
-  EXPECT_EQ(host.lines, std::vector<std::string>{"C:\\Z\\HOSTS - 19 - NOT Deleted"});
+  EXPECT_EQ(host.lines,
+            std::vector<std::string>{"C:\\Z\\HOSTS - 19 - NOT Deleted (Access denied)"});
   EXPECT_EQ(outside.ReadFile("HOSTS"), "127.0.0.1 localhost");
   struct stat status {};
   ASSERT_EQ(stat(outside.Path("HOSTS").c_str(), &status), 0);
