@@ -53,8 +53,8 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
       subdirectories_(std::move(subdirectories)),
       dots_(directory_->is_drive_root() ? 0 : 2),
       entries_(directory_->Names()->LiveInHostOrder()) {
-  // A thread looks ahead at large listings, but for tests that watch each host call.
-  if (!subdirectories_ && entries_.size() >= kLookAheadFrom && !HasFaultHook()) {
+  // A thread looks ahead at large listings.
+  if (!subdirectories_ && entries_.size() >= kLookAheadFrom && LookAhead::Enabled()) {
     look_ahead_ = LookAhead::Start();
   }
 }
@@ -123,7 +123,6 @@ std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
       look_ahead_->Drop();
     if (look_ahead_->NextKey() == at) return look_ahead_->Take(descriptor());
   }
-  if (const int error = InjectedFault(HostCall::Stat, host); error != 0) return EntryLook{error};
   return LookAt(descriptor(), host);
 }
 
