@@ -1,7 +1,6 @@
 #include "krax/deletion_walk.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,11 +82,9 @@ void CountDeleted(Krax& krax, std::int64_t& count, std::uint64_t size) {
 
 // One directory of the walk: its search, and what it waits for while a subdirectory is walked.
 struct Level {
-  Level(std::string walked_mask, std::size_t levels_down)
-      : mask(std::move(walked_mask)), depth(levels_down) {}
+  explicit Level(std::string walked_mask) : mask(std::move(walked_mask)) {}
 
   std::string mask;
-  std::size_t depth = 0;  // below the drive root: where the way back up must arrive
   bool started = false;
   bool searching_subdirectories = false;  // the second phase: the mask in the other ones
   bool removing = false;  // the subdirectory being walked is the record's, to be removed after
@@ -99,7 +96,7 @@ struct Level {
 class Walk {
  public:
   Walk(Krax& krax, std::string_view mask) : krax_(krax), path_(krax.fs.CurrentDirectory()) {
-    levels_.emplace_back(std::string(mask), krax.fs.CurrentDepth());
+    levels_.emplace_back(std::string(mask));
   }
 
   RunEnd Run();
@@ -328,13 +325,14 @@ bool Walk::Descend(const std::string& name, std::string mask) {
     return ReportCannotChange(path_.Of(name), dos::LastFailure()) && EndLevel();
   }
   path_.Down(name);
-  levels_.emplace_back(std::move(mask), krax_.fs.CurrentDepth());
+  levels_.emplace_back(std::move(mask));
   return true;
 }
 
 // The level is done: back up to the one it was entered from, which then removes the emptied
-// directory if that is what it entered. If the way back does not lead there (the tree was
-// moved meanwhile), the walk must not go on deleting wherever it is: that level ends too.
+// directory if that is what it entered. The way back is checked by the file layer: it fails
+// when ".." no longer leads there (the tree was moved meanwhile), and the walk must not go on
+// deleting wherever it is: that level ends too.
 bool Walk::EndLevel() {
   for (;;) {
     levels_.pop_back();
@@ -342,12 +340,10 @@ bool Walk::EndLevel() {
     path_.Up();
     Level& parent = levels_.back();
     const bool removing = std::exchange(parent.removing, false);
-    const bool back = !dos::Failed(krax_.fs.ChangeDirectory(".."));
-    if (back && krax_.fs.CurrentDepth() == parent.depth) {
+    if (!dos::Failed(krax_.fs.ChangeDirectory(".."))) {
       return !removing || krax_.state.KeepDirectories || RemoveEmptiedDirectory(parent.record);
     }
-    // Arrived elsewhere: the directory it came from is no longer where it was.
-    if (!ReportCannotChange(path_.directory(), back ? ENOENT : dos::LastFailure())) return false;
+    if (!ReportCannotChange(path_.directory(), dos::LastFailure())) return false;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "kraxwin/engine/directory_scan.h"
 
-#include <cerrno>
 #include <string>
 
 #include "platform/deletion/date_bounds.h"
@@ -110,9 +109,9 @@ ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attrib
   return ScanStatus::LevelEnded;
 }
 
-// Enters the subdirectory, scans it with the mask and comes back up. A way back that does not
-// lead to this level (the tree was moved meanwhile) stops the run: the walk must not go on
-// deleting wherever it now is.
+// Enters the subdirectory, scans it with the mask and comes back up. The way back is checked by
+// the file layer: it fails when ".." no longer leads to this level (the tree was moved
+// meanwhile), which stops the run: the walk must not go on deleting wherever it now is.
 ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_view mask) {
   Engine& engine = level.engine;
   if (dos::Failed(engine.fs.EnterSubdirectory(name))) {
@@ -120,10 +119,8 @@ ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_v
     return ScanStatus::LevelEnded;
   }
   BALAYER(engine, mask, level.older, level.newer);
-  const bool back = !dos::Failed(engine.fs.ChangeDirectory(".."));
-  if (!back || engine.fs.CurrentDirectory() != level.directory) {
-    // Arrived elsewhere: the directory it came from is no longer where it was.
-    WarnCannotChange(engine, level.directory, back ? ENOENT : dos::LastFailure());
+  if (dos::Failed(engine.fs.ChangeDirectory(".."))) {
+    WarnCannotChange(engine, level.directory, dos::LastFailure());
     engine.state.ANNULATION = true;
   }
   return engine.state.ANNULATION ? ScanStatus::Stopped : ScanStatus::Done;

@@ -6,6 +6,7 @@
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
 #include "krax/krax.h"
+#include "krax/specifications.h"
 #include "platform/console/scripted_keyboard.h"
 #include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
@@ -228,6 +229,25 @@ TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
   EXPECT_EQ(tree_.ReadFile("BAD.TXT"), "data");
   EXPECT_FALSE(tree_.Exists("GOOD.TXT"));
   EXPECT_EQ(krax.state.FileCount, 1);
+}
+
+// Esc on the first drive of a run across drives ends the run: the next drive is not begun.
+TEST_F(WalkFaultsTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
+  test::TempTree other;
+  tree_.WriteFile("A.TMP");
+  tree_.WriteFile("B.TMP");
+  other.WriteFile("C.TMP");
+  std::string error;
+  fs_ = dos::FileSystem::Open("C=" + tree_.root() + ";D=" + other.root(), tree_.root(), error);
+  ASSERT_TRUE(fs_) << error;
+  console::ScriptedKeyboard keys({console::kEsc});
+  keys.ReportWaitingKeys(true);
+  Krax krax = MakeKrax(keys);
+  krax.state.AcrossDrives = true;
+  krax.state.StartDirectory = "C:\\";
+  EXPECT_EQ(ResolveSpecification(krax, "\\*.TMP"), RunEnd::Stopped);
+  EXPECT_TRUE(other.Exists("C.TMP"));
+  EXPECT_TRUE(tree_.Exists("B.TMP"));
 }
 
 }  // namespace

@@ -78,5 +78,21 @@ TEST_F(EngineTest, AnEmptiedReadOnlyDirectoryIsRemovedWithItsBoxChecked) {
   EXPECT_FALSE(c.Exists("R/OLD"));
 }
 
+// "Stop !" on the first drive of an entry taken across drives ends the run: the next drive is
+// not begun.
+TEST_F(EngineTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
+  c.WriteFile("A.TMP", "abc");
+  c.WriteFile("B.TMP", "abc");
+  d.WriteFile("C.TMP", "abc");
+  Mount();
+  state.SELECTEDDRIVES[2] = state.SELECTEDDRIVES[3] = true;
+  host.checked = {Box::DeleteRecursively, Box::AcrossPartitions};
+  host.stop_at_poll = 1;
+  RunCommand("\\*.TMP,");
+  EXPECT_TRUE(state.ANNULATION);
+  EXPECT_TRUE(d.Exists("C.TMP"));
+  EXPECT_EQ(host.lines.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kraxwin
