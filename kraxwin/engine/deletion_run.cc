@@ -45,6 +45,9 @@ void TakeOptions(Engine& engine) {
   state.FIRSTLEVEL = with_recursion(OptionBox::FirstLevelOnly);
   state.DELETEDATE = host.IsChecked(OptionBox::DeleteAccordingDate);
   state.OLDERTHAN = state.DELETEDATE && host.IsChecked(OptionBox::OlderThan);
+  state.file_boxes = {
+      host.IsChecked(OptionBox::ConfirmFiles), host.IsChecked(OptionBox::HiddenSystemFiles),
+      host.IsChecked(OptionBox::ReadOnlyFiles), host.IsChecked(OptionBox::FillWithZeroes)};
 }
 
 // The bound the date field gives, none without the date filter; empty when the date is wrong.

@@ -138,7 +138,7 @@ ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::stri
                      bool asked) {
   Engine& engine = level.engine;
   ClearAttributes(engine, entry);
-  const bool zero_fill = engine.host.IsChecked(OptionBox::FillWithZeroes);
+  const bool zero_fill = engine.state.file_boxes.fill_with_zeroes;
   // After a question or a change made to the file, its name must still lead to the file the
   // search found; otherwise nothing came between the search's look and the erase.
   const bool recheck = asked || zero_fill || (entry.attrib & kSpecialBits) != 0;
@@ -157,14 +157,14 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
   EngineHost& host = engine.host;
   bool selected = deletion::WithinDateBounds(level.older, level.newer, entry.stamp);
-  if (!host.IsChecked(OptionBox::HiddenSystemFiles) &&
-      (entry.attrib & kHiddenSystem) == kHiddenSystem) {
+  const RunState::FileBoxes& boxes = engine.state.file_boxes;
+  if (!boxes.hidden_system_files && (entry.attrib & kHiddenSystem) == kHiddenSystem) {
     selected = false;
   }
-  if (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly)) {
+  if (!boxes.read_only_files && (entry.attrib & dos::attr::ReadOnly)) {
     selected = false;
   }
-  const bool asked = selected && !engine.state.LISTONLY && host.IsChecked(OptionBox::ConfirmFiles);
+  const bool asked = selected && !engine.state.LISTONLY && boxes.confirm_files;
   if (asked) {
     const Answer answer = host.Ask(level.Path(entry.name) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
@@ -202,8 +202,9 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
                    state.LISTONLY ? " - Dir." : " - Dir. NOT Deleted.");
   }
   // The system bit plays no part for directories.
-  if ((!host.IsChecked(OptionBox::HiddenSystemFiles) && (entry.attrib & dos::attr::Hidden)) ||
-      (!host.IsChecked(OptionBox::ReadOnlyFiles) && (entry.attrib & dos::attr::ReadOnly))) {
+  const RunState::FileBoxes& boxes = state.file_boxes;
+  if ((!boxes.hidden_system_files && (entry.attrib & dos::attr::Hidden)) ||
+      (!boxes.read_only_files && (entry.attrib & dos::attr::ReadOnly))) {
     return ScanStatus::Done;
   }
   if (state.CONFDIR && !state.LISTONLY) {

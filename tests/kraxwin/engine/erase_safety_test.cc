@@ -94,5 +94,20 @@ TEST_F(EngineTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
   EXPECT_EQ(host.lines.size(), 1u);
 }
 
+// The boxes are taken when the run starts: a box changed during the run (by a screen reader,
+// say, while a question is open) changes nothing of it.
+TEST_F(EngineTest, BoxesChangedDuringARunChangeNothingOfIt) {
+  c.WriteFile("Z/A.TXT", "abc");
+  c.WriteFile("Z/B.TXT", "abc");
+  Mount();
+  host.checked = {Box::ConfirmFiles, Box::FillWithZeroes};
+  host.answers = {Answer::Yes, Answer::Yes};
+  host.on_question = [this](std::string_view) { host.checked.clear(); };
+  RunCommand("C:\\Z\\*.TXT,");
+  EXPECT_EQ(host.lines,
+            (std::vector<std::string>{"C:\\Z\\A.TXT - 3 - Erased ", "C:\\Z\\B.TXT - 3 - Erased "}));
+  EXPECT_EQ(host.dialogs.size(), 2u);
+}
+
 }  // namespace
 }  // namespace kraxwin
