@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   kraxwin::RunState state;
-  state.LISTONLY = std::strcmp(argv[1], "list") == 0;
+  state.list_only = std::strcmp(argv[1], "list") == 0;
   test::ScriptedHost host;
   host.checked = {kraxwin::OptionBox::DeleteRecursively};
   host.selection_text = argv[2];

@@ -13,11 +13,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "kraxwin/panel/control_ids.h"
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/resources/dialogs.h"
 #include "kraxwin/resources/module.h"
-#include "kraxwin/shell/shell_state.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -56,8 +55,7 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  static const win::Module module = kraxwin::KraxwinModule();
-  kraxwin::HINST = &module;
+  const win::Module resources = kraxwin::KraxwinModule();
   const std::string root = argv[1];
   const bool list_only = std::string(argv[2]) == "list";
   const int stop_after_ms = argc > 3 ? std::atoi(argv[3]) : 0;
@@ -69,8 +67,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   win::SetMessageBoxAnswerer([](const win::MessageBoxRequest&) { return win::IDOK; });
-  kraxwin::BLD_MAINWINCONTROLSCLPROC procedure(*file_system, win::Profile(root + "/.windows"),
-                                               "C:\\");
+  kraxwin::BLD_MAINWINCONTROLSCLPROC procedure(resources, *file_system,
+                                               win::Profile(root + "/.windows"), "C:\\");
   win::Dialog* panel = win::CreateDialogIndirect(kraxwin::KraxMainTemplate(), nullptr, procedure);
   panel->show();
   if (!QTest::qWaitForWindowExposed(panel)) return 1;

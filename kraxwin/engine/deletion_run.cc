@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "kraxwin/engine/date_field.h"
+#include "kraxwin/engine/date_field_reading.h"
 #include "kraxwin/engine/directory_scan.h"
 #include "kraxwin/engine/selection_entry.h"
 #include "kraxwin/engine/text_pieces.h"
@@ -32,19 +32,20 @@ struct DateBounds {
 void TakeOptions(Engine& engine) {
   RunState& state = engine.state;
   EngineHost& host = engine.host;
-  state.NBFICHIERS = state.NBREPERTOIRES = state.TAILLETOTALE = 0;
-  state.ANNULATION = false;
-  state.NBDELETEDFILES = 0;
-  state.RECURSIVELY = host.IsChecked(OptionBox::DeleteRecursively);
+  state.file_count = state.directory_count = state.total_bytes = 0;
+  state.cancelled = false;
+  state.line_count = 0;
+  state.asked = false;
+  state.recursively = host.IsChecked(OptionBox::DeleteRecursively);
   const auto with_recursion = [&](OptionBox box) {
-    return state.RECURSIVELY && host.IsChecked(box);
+    return state.recursively && host.IsChecked(box);
   };
-  state.ACROSSPART = with_recursion(OptionBox::AcrossPartitions);
-  state.CONFDIR = with_recursion(OptionBox::ConfirmDirectories);
-  state.KEEPDIR = with_recursion(OptionBox::KeepDirectories);
-  state.FIRSTLEVEL = with_recursion(OptionBox::FirstLevelOnly);
-  state.DELETEDATE = host.IsChecked(OptionBox::DeleteAccordingDate);
-  state.OLDERTHAN = state.DELETEDATE && host.IsChecked(OptionBox::OlderThan);
+  state.across_partitions = with_recursion(OptionBox::AcrossPartitions);
+  state.confirm_directories = with_recursion(OptionBox::ConfirmDirectories);
+  state.keep_directories = with_recursion(OptionBox::KeepDirectories);
+  state.first_level_only = with_recursion(OptionBox::FirstLevelOnly);
+  state.according_date = host.IsChecked(OptionBox::DeleteAccordingDate);
+  state.older_than = state.according_date && host.IsChecked(OptionBox::OlderThan);
   state.file_boxes = {
       host.IsChecked(OptionBox::ConfirmFiles), host.IsChecked(OptionBox::HiddenSystemFiles),
       host.IsChecked(OptionBox::ReadOnlyFiles), host.IsChecked(OptionBox::FillWithZeroes)};
@@ -53,23 +54,23 @@ void TakeOptions(Engine& engine) {
 // The bound the date field gives, none without the date filter; empty when the date is wrong.
 std::optional<DateBounds> BoundsFromDateField(Engine& engine) {
   const RunState& state = engine.state;
-  if (!state.DELETEDATE) return DateBounds{};
+  if (!state.according_date) return DateBounds{};
   const std::string text = engine.host.DateText().substr(0, kDateChars);
-  const std::optional<dos::DateTime> day = ReadDateField(text, state.ENGLISH);
+  const std::optional<dos::DateTime> day = ReadDateField(text, state.month_first);
   if (!day) return std::nullopt;
-  if (state.OLDERTHAN) return DateBounds{deletion::OlderBoundOf(*day), 0};
+  if (state.older_than) return DateBounds{deletion::OlderBoundOf(*day), 0};
   return DateBounds{0, deletion::NewerBoundOf(*day)};
 }
 
 // An entry such as \*.BAK, without a drive and in the root: taken on every selected drive.
 bool IsAcrossDrives(const RunState& state, const SelectionEntry& entry) {
-  return state.ACROSSPART && entry.drive.empty() && entry.directory == "\\";
+  return state.across_partitions && entry.drive.empty() && entry.directory == "\\";
 }
 
 void ScanEverySelectedDrive(Engine& engine, const SelectionEntry& entry, DateBounds bounds) {
   for (int drive = 0; drive < dos::kDriveCount; ++drive) {
     engine.host.ShowCursor(Cursor::Wait);
-    if (!engine.state.SELECTEDDRIVES[drive]) continue;
+    if (!engine.state.selected_drives[drive]) continue;
     engine.fs.SelectDrive(drive);
     // A drive that cannot be made current, or whose root cannot be entered, is passed over.
     if (engine.fs.CurrentDrive() != drive || dos::Failed(engine.fs.ChangeDirectory("\\"))) {
@@ -132,20 +133,21 @@ void WorkThroughSelection(Engine& engine, std::string_view selection, DateBounds
       return;
     }
     HandleEntry(engine, entry, bounds);
-    if (engine.state.ANNULATION) return;
+    if (engine.state.cancelled) return;
     at = end + 1;
   }
 }
 
 void ShowOutcome(Engine& engine) {
   const RunState& state = engine.state;
-  if (state.NBDELETEDFILES == 0 && !state.ANNULATION) {
+  // Files answered at a question were found, even when none was deleted.
+  if (state.line_count == 0 && !state.cancelled && !state.asked) {
     engine.host.ShowMessage(message::kNoFilesFound, MessageStyle::Warning);
     return;
   }
-  engine.host.SetTotalsText(std::to_string(state.NBFICHIERS) + " Files, " +
-                            std::to_string(state.NBREPERTOIRES) + " Directories, " +
-                            std::to_string(state.TAILLETOTALE) + " Bytes");
+  engine.host.SetTotalsText(std::to_string(state.file_count) + " Files, " +
+                            std::to_string(state.directory_count) + " Directories, " +
+                            std::to_string(state.total_bytes) + " Bytes");
 }
 
 }  // namespace
@@ -161,11 +163,11 @@ void DELETEFICDIR(Engine& engine) {
     host.ShowCursor(Cursor::Arrow);  // nothing else of the run happens
     return;
   }
-  state.REPCOURANT = engine.fs.CurrentDirectory();
+  state.start_directory = engine.fs.CurrentDirectory();
   std::string selection;
   try {
     selection = host.SelectionText();
-    state.SAVEFILESTOBEDELETED = selection;
+    state.last_selection = selection;
   } catch (const std::bad_alloc&) {
     host.ShowMessage(message::kOutOfMemory, MessageStyle::Error);
     return ARRETKRAX(engine, host.WindowsDirectory());
@@ -175,7 +177,7 @@ void DELETEFICDIR(Engine& engine) {
   WorkThroughSelection(engine, selection, *bounds);
   host.SetSelectionText("");
   // Other drives keep the directory the run left them in.
-  dos::ReturnToDirectory(engine.fs, state.REPCOURANT);
+  dos::ReturnToDirectory(engine.fs, state.start_directory);
   ShowOutcome(engine);
   host.ShowCursor(Cursor::Arrow);
   host.SetQuitButtonText("Quit");

@@ -11,7 +11,7 @@ namespace kraxwin {
 // then enters each entry's drive and directory (or, across partitions, the root of every
 // selected drive) and scans it with the entry's name. Restores the drive and directory it
 // started in, empties the selection, and shows the totals or that nothing was found. The
-// caller sets LISTONLY before and looks at ANNULATION after.
+// caller sets `list_only` before and looks at `cancelled` after.
 void DELETEFICDIR(Engine& engine);
 
 // Stops the program after a fatal failure: goes to `directory` (or the root of its drive),

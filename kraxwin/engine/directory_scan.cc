@@ -39,7 +39,7 @@ bool REMPLILBXDELETED(Engine& engine, std::string line, std::string_view suffix)
   line += suffix;
   switch (engine.host.AppendLine(line)) {
     case LineAdded::Added:
-      ++engine.state.NBDELETEDFILES;
+      ++engine.state.line_count;
       return true;
     case LineAdded::OutOfSpace:
       engine.host.ShowMessage(message::kOutOfMemory, MessageStyle::Error);
@@ -48,7 +48,7 @@ bool REMPLILBXDELETED(Engine& engine, std::string line, std::string_view suffix)
       engine.host.ShowMessage(message::kSendMessage, MessageStyle::Error);
       break;
   }
-  engine.state.ANNULATION = true;
+  engine.state.cancelled = true;
   return false;
 }
 
@@ -63,19 +63,25 @@ ScanStatus ReportHandled(Engine& engine, const std::string& line, std::string_vi
   RunState& state = engine.state;
   const auto count = [&] {
     ++counter;
-    state.TAILLETOTALE += static_cast<std::int64_t>(bytes);
+    state.total_bytes += static_cast<std::int64_t>(bytes);
   };
-  if (!state.LISTONLY) count();
+  if (!state.list_only) count();
   const bool added = REMPLILBXDELETED(engine, line, suffix);
-  if (added && state.LISTONLY) count();
+  if (added && state.list_only) count();
   return added ? ScanStatus::Done : ScanStatus::Stopped;
+}
+
+// A question about an item the walk found; whatever the answer, the run found something.
+Answer AskAbout(Engine& engine, const std::string& question) {
+  engine.state.asked = true;
+  return engine.host.Ask(question);
 }
 
 // After every entry: the wait cursor again, and the stop poll.
 bool StopClicked(Engine& engine) {
   engine.host.ShowCursor(Cursor::Wait);
   if (!engine.host.StopRequested()) return false;
-  engine.state.ANNULATION = true;
+  engine.state.cancelled = true;
   return true;
 }
 
@@ -92,12 +98,12 @@ template <typename Handle>
 ScanStatus ForEachEntry(Level& level, std::string_view mask, std::uint8_t attributes,
                         dos::SearchFor wanted, Handle handle) {
   Engine& engine = level.engine;
-  dos::FindRecord FicDTA;
-  dos::Error found = engine.fs.FindFirst(mask, attributes, FicDTA, wanted);
+  dos::FindRecord record;
+  dos::Error found = engine.fs.FindFirst(mask, attributes, record, wanted);
   for (; !dos::Failed(found) || found == dos::Error::ReadFault;
-       found = engine.fs.FindNext(FicDTA)) {
+       found = engine.fs.FindNext(record)) {
     const bool readable = found != dos::Error::ReadFault;
-    if (const ScanStatus status = handle(FicDTA, readable); status != ScanStatus::Done) {
+    if (const ScanStatus status = handle(record, readable); status != ScanStatus::Done) {
       return status;
     }
     if (StopClicked(engine)) return ScanStatus::Stopped;
@@ -121,9 +127,9 @@ ScanStatus ScanSubdirectory(Level& level, const std::string& name, std::string_v
   BALAYER(engine, mask, level.older, level.newer);
   if (dos::Failed(engine.fs.ChangeDirectory(".."))) {
     WarnCannotChange(engine, level.directory, dos::LastFailure());
-    engine.state.ANNULATION = true;
+    engine.state.cancelled = true;
   }
-  return engine.state.ANNULATION ? ScanStatus::Stopped : ScanStatus::Done;
+  return engine.state.cancelled ? ScanStatus::Stopped : ScanStatus::Done;
 }
 
 // SETFATTR. Attributes cleared are not restored if the erase or removal fails.
@@ -150,12 +156,11 @@ ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::stri
     return AddLine(engine, line, " - NOT Deleted" + deletion::ReasonSuffix(outcome.reason, true));
   }
   return ReportHandled(engine, line + (zero_fill ? " - Erased" : " - Deleted"), " ",
-                       engine.state.NBFICHIERS, entry.size);
+                       engine.state.file_count, entry.size);
 }
 
 ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
-  EngineHost& host = engine.host;
   bool selected = deletion::WithinDateBounds(level.older, level.newer, entry.stamp);
   const RunState::FileBoxes& boxes = engine.state.file_boxes;
   if (!boxes.hidden_system_files && (entry.attrib & kHiddenSystem) == kHiddenSystem) {
@@ -164,16 +169,16 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   if (!boxes.read_only_files && (entry.attrib & dos::attr::ReadOnly)) {
     selected = false;
   }
-  const bool asked = selected && !engine.state.LISTONLY && boxes.confirm_files;
+  const bool asked = selected && !engine.state.list_only && boxes.confirm_files;
   if (asked) {
-    const Answer answer = host.Ask(level.Path(entry.name) + " - Delete ?");
+    const Answer answer = AskAbout(engine, level.Path(entry.name) + " - Delete ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     selected = answer == Answer::Yes;
   }
   if (!selected) return ScanStatus::Done;
   const std::string line = level.Path(entry.name) + " - " + std::to_string(entry.size);
-  if (engine.state.LISTONLY)
-    return ReportHandled(engine, line, " ", engine.state.NBFICHIERS, entry.size);
+  if (engine.state.list_only)
+    return ReportHandled(engine, line, " ", engine.state.file_count, entry.size);
   return EraseFile(level, entry, line, asked);
 }
 
@@ -181,8 +186,8 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
 ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
   const std::string line = level.Path(entry.name);
-  std::int64_t& counter = engine.state.NBREPERTOIRES;
-  if (engine.state.LISTONLY)
+  std::int64_t& counter = engine.state.directory_count;
+  if (engine.state.list_only)
     return ReportHandled(engine, line, " - Dir.", counter, kDirectoryBytes);
   // A read-only directory taken with its box checked is removed as such a file is erased.
   ClearAttributes(engine, entry);
@@ -196,10 +201,9 @@ ScanStatus RemoveEmptiedDirectory(Level& level, const dos::FindRecord& entry) {
 ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
   Engine& engine = level.engine;
   const RunState& state = engine.state;
-  EngineHost& host = engine.host;
-  if (!state.RECURSIVELY) {
+  if (!state.recursively) {
     return AddLine(engine, level.Path(entry.name),
-                   state.LISTONLY ? " - Dir." : " - Dir. NOT Deleted.");
+                   state.list_only ? " - Dir." : " - Dir. NOT Deleted.");
   }
   // The system bit plays no part for directories.
   const RunState::FileBoxes& boxes = state.file_boxes;
@@ -207,8 +211,8 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
       (!boxes.read_only_files && (entry.attrib & dos::attr::ReadOnly))) {
     return ScanStatus::Done;
   }
-  if (state.CONFDIR && !state.LISTONLY) {
-    const Answer answer = host.Ask(level.Path(entry.name) + " - Delete directory ?");
+  if (state.confirm_directories && !state.list_only) {
+    const Answer answer = AskAbout(engine, level.Path(entry.name) + " - Delete directory ?");
     if (answer == Answer::Cancel) return ScanStatus::LevelEnded;
     if (answer == Answer::No) return ScanStatus::Done;
   }
@@ -217,7 +221,7 @@ ScanStatus HandleDirectory(Level& level, const dos::FindRecord& entry) {
       status != ScanStatus::Done) {
     return status;
   }
-  if (state.KEEPDIR) return ScanStatus::Done;
+  if (state.keep_directories) return ScanStatus::Done;
   return RemoveEmptiedDirectory(level, entry);
 }
 
@@ -238,7 +242,8 @@ ScanStatus BALAYER(Engine& engine, std::string_view mask, std::int32_t older, st
         return HandleDirectory(level, entry);
       });
   const RunState& state = engine.state;
-  if (main_pass != ScanStatus::Done || !state.RECURSIVELY || state.FIRSTLEVEL || mask == "*.*") {
+  if (main_pass != ScanStatus::Done || !state.recursively || state.first_level_only ||
+      mask == "*.*") {
     return main_pass;
   }
   // The same mask in every subdirectory that is neither hidden nor system, at every depth.

@@ -3,21 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "kraxwin/resources/resource_ids.h"
+
 namespace kraxwin {
 
 // The option boxes of the panel that a run reads, by their control ids.
 enum class OptionBox : int {
-  ConfirmFiles = 10009,         // "&Confirm Files"
-  HiddenSystemFiles = 10010,    // "Delete Hidden && &System Files"
-  ReadOnlyFiles = 10011,        // "Delete &Read-Only Files"
-  FillWithZeroes = 10012,       // "Fill Files with &Zeroes (0's)"
-  DeleteAccordingDate = 10013,  // "D&elete According to Date"
-  OlderThan = 10014,            // "O&lder Than"
-  DeleteRecursively = 10016,    // "Delete Rec&ursively"
-  KeepDirectories = 10017,      // "&Keep Directories"
-  ConfirmDirectories = 10018,   // "Confirm D&irectories"
-  AcrossPartitions = 10019,     // "Across &Partitions  :"
-  FirstLevelOnly = 10020,       // "First Level Onl&y"
+  ConfirmFiles = id::kConfirmFiles,              // "&Confirm Files"
+  HiddenSystemFiles = id::kHiddenSystem,         // "Delete Hidden && &System Files"
+  ReadOnlyFiles = id::kReadOnly,                 // "Delete &Read-Only Files"
+  FillWithZeroes = id::kZeroFill,                // "Fill Files with &Zeroes (0's)"
+  DeleteAccordingDate = id::kAccordingDate,      // "D&elete According to Date"
+  OlderThan = id::kOlder,                        // "O&lder Than"
+  DeleteRecursively = id::kRecursively,          // "Delete Rec&ursively"
+  KeepDirectories = id::kKeepDirectories,        // "&Keep Directories"
+  ConfirmDirectories = id::kConfirmDirectories,  // "Confirm D&irectories"
+  AcrossPartitions = id::kAcrossPartitions,      // "Across &Partitions  :"
+  FirstLevelOnly = id::kFirstLevel,              // "First Level Onl&y"
 };
 
 // The answer to a question with Yes, No and Cancel.
@@ -39,17 +41,6 @@ enum class LineAdded {
 
 enum class Cursor { Wait, Arrow };
 
-// The numbered messages the engine shows, as the string table numbers them.
-namespace message {
-inline constexpr int kOutOfMemory = 20003;
-inline constexpr int kIncorrectDate = 20008;
-inline constexpr int kKraxStopped = 20009;
-inline constexpr int kSetFileAttributes = 20010;
-inline constexpr int kSendMessage = 20011;
-inline constexpr int kPathTooLong = 20012;
-inline constexpr int kNoFilesFound = 20013;
-}  // namespace message
-
 // The engine's whole view of the panel it works for. The panel implements it on its widgets;
 // tests and benchmarks on a script or in memory. The engine calls it on its own thread, one
 // call at a time, and never from inside another call. The drive selection, the date order and
@@ -67,28 +58,28 @@ class EngineHost {
   // A warning box owned by the panel, caption "KRAX", exclamation icon, OK only; modal. The
   // text may hold a line break.
   virtual void Warn(std::string_view text) = 0;
-  // The string table's message `id` in a box of the given style (AFFICHERMESSAGE).
-  virtual void ShowMessage(int id, MessageStyle style) = 0;
+  // The string table's message `id` (message::) in a box of the given style.
+  virtual void ShowMessage(unsigned id, MessageStyle style) = 0;
 
   // Appends a line at the end of the result list, in the order given. From the 7th line on
   // the list scrolls so that the newest line shows as the 5th visible one.
   virtual LineAdded AppendLine(std::string_view line) = 0;
-  // Called after every directory entry of a walk (TESTERMESSAGE). True when the user has
-  // clicked "Stop !" since the last call. Meanwhile the panel keeps its window painted; any other
-  // input reaching it during a run is dropped.
+  // Called after every directory entry of a walk. True when the user has clicked "Stop !"
+  // since the last call. Meanwhile the panel keeps its window painted; any other input
+  // reaching it during a run is dropped.
   virtual bool StopRequested() = 0;
   // The wait cursor while a run works (shown again after every entry), the arrow after it.
   virtual void ShowCursor(Cursor cursor) = 0;
 
-  // The date field's text (control 10021).
+  // The date field's text (control id::kDate).
   virtual std::string DateText() = 0;
-  // The selection edit line's text (control 10005), and setting it (which goes through the
-  // panel's change handling as typing would).
+  // The selection edit line's text (control id::kSelection), and setting it (which goes
+  // through the panel's change handling as typing would).
   virtual std::string SelectionText() = 0;
   virtual void SetSelectionText(std::string_view text) = 0;
-  // The totals line (control 10035).
+  // The totals line (control id::kTotals).
   virtual void SetTotalsText(std::string_view text) = 0;
-  // The label of the quit button (control 10022): "Stop !" during a run, "Quit" after it.
+  // The label of the quit button (control id::kQuit): "Stop !" during a run, "Quit" after it.
   virtual void SetQuitButtonText(std::string_view text) = 0;
 
   // The Windows directory as a DOS path with its drive (C:\WINDOWS), where the program goes

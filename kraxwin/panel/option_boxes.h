@@ -7,28 +7,28 @@ namespace kraxwin {
 // The check marks of the panel's option boxes and the text of its date field: what the
 // profile stores and what a run reads.
 struct OptionBoxes {
-  bool confirm_files = false;        // 10009 "&Confirm Files"
-  bool hidden_system = false;        // 10010 "Delete Hidden && &System Files"
-  bool read_only = false;            // 10011 "Delete &Read-Only Files"
-  bool zero_fill = false;            // 10012 "Fill Files with &Zeroes (0's)"
-  bool according_date = false;       // 10013 "D&elete According to Date"
-  bool older = false;                // 10014 "O&lder Than"
-  bool newer = false;                // 10015 "&Newer Than"
-  bool recursively = false;          // 10016 "Delete Rec&ursively"
-  bool across_partitions = false;    // 10019 "Across &Partitions  :"
-  bool confirm_directories = false;  // 10018 "Confirm D&irectories"
-  bool keep_directories = false;     // 10017 "&Keep Directories"
-  bool first_level = false;          // 10020 "First Level Onl&y"
-  std::string date;                  // 10021, the date field
+  bool confirm_files = false;        // "&Confirm Files"
+  bool hidden_system = false;        // "Delete Hidden && &System Files"
+  bool read_only = false;            // "Delete &Read-Only Files"
+  bool zero_fill = false;            // "Fill Files with &Zeroes (0's)"
+  bool according_date = false;       // "D&elete According to Date"
+  bool older = false;                // "O&lder Than"
+  bool newer = false;                // "&Newer Than"
+  bool recursively = false;          // "Delete Rec&ursively"
+  bool across_partitions = false;    // "Across &Partitions  :"
+  bool confirm_directories = false;  // "Confirm D&irectories"
+  bool keep_directories = false;     // "&Keep Directories"
+  bool first_level = false;          // "First Level Onl&y"
+  std::string date;                  // the date field
 
   bool operator==(const OptionBoxes&) const = default;
 };
 
 // Which dependent controls are enabled. A disabled box keeps its check mark.
 struct OptionEnables {
-  bool date_controls = false;    // 10014, 10015 and the date field, under 10013
-  bool recursion_boxes = false;  // 10019, 10018, 10017 and 10020, under 10016
-  bool drive_list = false;       // 10034, under 10016 and 10019
+  bool date_controls = false;    // older, newer and the date field, under according_date
+  bool recursion_boxes = false;  // the four directory boxes, under recursively
+  bool drive_list = false;       // under recursively and across_partitions
 
   bool operator==(const OptionEnables&) const = default;
 };

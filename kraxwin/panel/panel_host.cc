@@ -7,8 +7,9 @@
 #include <QWindow>
 #include <utility>
 
-#include "kraxwin/panel/control_ids.h"
-#include "kraxwin/shell/messages.h"
+#include "kraxwin/engine/date_field_reading.h"
+#include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/cursor.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -60,8 +61,9 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-PanelHost::PanelHost(win::Dialog& panel, std::string windows_directory)
-    : panel_(panel), windows_directory_(std::move(windows_directory)) {
+PanelHost::PanelHost(win::Dialog& panel, const win::Module& resources,
+                     std::string windows_directory)
+    : panel_(panel), resources_(resources), windows_directory_(std::move(windows_directory)) {
   lines_in_list_ = panel_.ListCount(id::kResultList);
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -93,9 +95,9 @@ void PanelHost::Warn(std::string_view text) {
   win::MessageBox(&panel_, text, "KRAX", win::MB_ICONEXCLAMATION);
 }
 
-void PanelHost::ShowMessage(int id, MessageStyle style) {
+void PanelHost::ShowMessage(unsigned id, MessageStyle style) {
   FlushLines();
-  AFFICHERMESSAGE(&panel_, static_cast<unsigned>(id), std::nullopt, BoxStyle(style));
+  AFFICHERMESSAGE(resources_, &panel_, id, std::nullopt, BoxStyle(style));
 }
 
 LineAdded PanelHost::AppendLine(std::string_view line) {
@@ -116,7 +118,7 @@ void PanelHost::ShowCursor(Cursor cursor) {
 }
 
 std::string PanelHost::DateText() {
-  return panel_.GetItemText(id::kDate, 9);
+  return panel_.GetItemText(id::kDate, kDateFieldSize);
 }
 
 std::string PanelHost::SelectionText() {

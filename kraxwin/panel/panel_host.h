@@ -9,7 +9,8 @@
 
 namespace win {
 class Dialog;
-}
+class Module;
+}  // namespace win
 
 namespace kraxwin {
 
@@ -25,7 +26,7 @@ namespace kraxwin {
 // keep their input.
 class PanelHost : public QObject, public EngineHost {
  public:
-  PanelHost(win::Dialog& panel, std::string windows_directory);
+  PanelHost(win::Dialog& panel, const win::Module& resources, std::string windows_directory);
   ~PanelHost() override;
 
   // The user asked to close the window during the run: close it once the run is over.
@@ -36,7 +37,7 @@ class PanelHost : public QObject, public EngineHost {
   bool IsChecked(OptionBox box) override;
   Answer Ask(std::string_view question) override;
   void Warn(std::string_view text) override;
-  void ShowMessage(int id, MessageStyle style) override;
+  void ShowMessage(unsigned id, MessageStyle style) override;
   LineAdded AppendLine(std::string_view line) override;
   bool StopRequested() override;
   void ShowCursor(Cursor cursor) override;
@@ -61,6 +62,7 @@ class PanelHost : public QObject, public EngineHost {
   void LetWindowLive();
 
   win::Dialog& panel_;
+  const win::Module& resources_;
   std::string windows_directory_;
   std::vector<std::string> pending_lines_;
   int lines_in_list_ = 0;

@@ -1,9 +1,9 @@
 // The panel's options in the profile, and the enable rules of the option boxes.
 #include <string>
 
-#include "kraxwin/panel/control_ids.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/panel/profile_options.h"
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 
@@ -69,7 +69,7 @@ void BLD_MAINWINCONTROLSCLPROC::INITOPTIONS(win::Dialog& dialog) {
     return profile_.GetString(kOptionsSection, key, default_value, size);
   };
   const LoadedOptions loaded = LoadOptions(read, SETDATEINTL());
-  state_.SELECTEDDRIVES = loaded.drives;
+  state_.selected_drives = loaded.drives;
   ShowBoxes(dialog, loaded.boxes);
   SETLISTDRIVES(dialog);
   ApplyEnables(dialog);
@@ -78,7 +78,7 @@ void BLD_MAINWINCONTROLSCLPROC::INITOPTIONS(win::Dialog& dialog) {
 void BLD_MAINWINCONTROLSCLPROC::KEEPOPTIONS(win::Dialog& dialog) {
   const OptionBoxes boxes = ReadBoxes(dialog);
   if (boxes.recursively && boxes.across_partitions) GETLISTDRIVES(dialog);
-  for (const ProfileWrite& write : OptionsToKeep(boxes, state_.SELECTEDDRIVES)) {
+  for (const ProfileWrite& write : OptionsToKeep(boxes, state_.selected_drives)) {
     std::string error;
     if (!profile_.WriteString(kOptionsSection, write.key, write.value, error)) {
       // The profile is replaced whole or not at all, so what it held is still there.

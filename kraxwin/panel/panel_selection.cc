@@ -2,12 +2,12 @@
 #include <ctime>
 #include <string>
 
-#include "kraxwin/engine/date_field.h"
-#include "kraxwin/panel/control_ids.h"
-#include "kraxwin/panel/date_field.h"
+#include "kraxwin/engine/date_field_reading.h"
+#include "kraxwin/panel/date_text.h"
 #include "kraxwin/panel/drive_list.h"
+#include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/panel/selection.h"
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/directory_listing.h"
 #include "platform/win/message_box.h"
@@ -16,14 +16,6 @@
 namespace kraxwin {
 
 namespace {
-
-constexpr unsigned kAlreadySelected = 20004;
-constexpr unsigned kNoDirectorySelected = 20006;
-constexpr unsigned kNoFileSelected = 20007;
-constexpr unsigned kIncorrectDate = 20008;
-
-// The date field is read with at most 8 characters.
-constexpr std::size_t kDateFieldSize = 9;
 
 std::vector<std::string> ListLines(const win::Dialog& dialog, int list) {
   std::vector<std::string> lines;
@@ -37,12 +29,13 @@ std::vector<std::string> ListLines(const win::Dialog& dialog, int list) {
 
 void BLD_MAINWINCONTROLSCLPROC::AddDirectoryBelow(win::Dialog& dialog) {
   if (dialog.ListCurrentSelection(id::kDirectoryList) == win::LB_ERR) {
-    Warn(dialog, kNoDirectorySelected);
+    Warn(dialog, message::kNoDirectorySelected);
     return;
   }
   std::string answer;
   if (!win::DlgDirSelect(dialog, id::kDirectoryList, answer)) return;
-  const auto entry = DirectoryEntry(CHEMINENTIER, answer, dialog.IsButtonChecked(id::kRecursively));
+  const auto entry =
+      DirectoryEntry(current_path_, answer, dialog.IsButtonChecked(id::kRecursively));
   if (!entry) {
     win::MessageBeep();
     return;
@@ -52,19 +45,19 @@ void BLD_MAINWINCONTROLSCLPROC::AddDirectoryBelow(win::Dialog& dialog) {
 
 void BLD_MAINWINCONTROLSCLPROC::AddFilesBelow(win::Dialog& dialog) {
   if (dialog.ListSelectedCount(id::kFileList) == 0) {
-    Warn(dialog, kNoFileSelected);
+    Warn(dialog, message::kNoFileSelected);
     return;
   }
   // Each file is added or refused by itself.
   for (int index : dialog.ListSelectedItems(id::kFileList)) {
-    ADDBELOW(dialog, FileEntry(CHEMINENTIER, dialog.ListText(id::kFileList, index)));
+    ADDBELOW(dialog, FileEntry(current_path_, dialog.ListText(id::kFileList, index)));
   }
 }
 
 void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string& entry) {
-  std::string selection = FILESTOBEDELETED;
+  std::string selection = selection_;
   if (AddBelow(selection, entry) == AddOutcome::kAlreadySelected) {
-    Warn(dialog, kAlreadySelected);
+    Warn(dialog, message::kAlreadySelected);
     return;
   }
   dialog.SetItemText(id::kSelection, selection);
@@ -72,46 +65,46 @@ void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string&
 }
 
 void BLD_MAINWINCONTROLSCLPROC::SelectionChanged(win::Dialog& dialog) {
-  LONG_TOBEDELETED = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
-  const bool any = LONG_TOBEDELETED != 0;
+  selection_length_ = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
+  const bool any = selection_length_ != 0;
   dialog.EnableItem(id::kDelete, any);
   dialog.EnableItem(id::kListOnly, any);
-  FILESTOBEDELETED = dialog.GetItemText(id::kSelection, LONG_TOBEDELETED + 1);
+  selection_ = dialog.GetItemText(id::kSelection, selection_length_ + 1);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Last(win::Dialog& dialog) {
-  if (!state_.SAVEFILESTOBEDELETED) return;
+  if (!state_.last_selection) return;
   dialog.SetItemText(id::kSelection, "");
-  dialog.SetItemText(id::kSelection, *state_.SAVEFILESTOBEDELETED);
+  dialog.SetItemText(id::kSelection, *state_.last_selection);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::SETLISTDRIVES(win::Dialog& dialog) {
   dialog.ListReset(id::kDriveList);
-  win::DlgDirList(dialog, file_system_, "*.*", id::kDriveList, 0, ATTRIBDRIVES);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kDriveList, 0, drive_list_attributes_);
   dialog.ListInsert(id::kDriveList, 0, kAllDrivesEntry);
-  for (int index : EntriesToSelect(ListLines(dialog, id::kDriveList), state_.SELECTEDDRIVES)) {
+  for (int index : EntriesToSelect(ListLines(dialog, id::kDriveList), state_.selected_drives)) {
     dialog.ListSetSelected(id::kDriveList, index, true);
   }
 }
 
 void BLD_MAINWINCONTROLSCLPROC::GETLISTDRIVES(win::Dialog& dialog) {
-  state_.SELECTEDDRIVES = DrivesOfSelection(ListLines(dialog, id::kDriveList),
-                                            dialog.ListSelectedItems(id::kDriveList));
+  state_.selected_drives = DrivesOfSelection(ListLines(dialog, id::kDriveList),
+                                             dialog.ListSelectedItems(id::kDriveList));
 }
 
 std::string BLD_MAINWINCONTROLSCLPROC::SETDATEINTL() {
   const win::DateSettings settings = win::ReadDateSettings(profile_);
-  if (settings.order == 1) state_.ENGLISH = false;
+  if (settings.order == 1) state_.month_first = false;
   const std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);
   return DateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
-                  {.english = state_.ENGLISH, .separator = settings.separator});
+                  {.month_first = state_.month_first, .separator = settings.separator});
 }
 
 void BLD_MAINWINCONTROLSCLPROC::DateLeft(win::Dialog& dialog) {
-  if (!ReadDateField(dialog.GetItemText(id::kDate, kDateFieldSize), state_.ENGLISH)) {
-    Warn(dialog, kIncorrectDate);
+  if (!ReadDateField(dialog.GetItemText(id::kDate, kDateFieldSize), state_.month_first)) {
+    Warn(dialog, message::kIncorrectDate);
   }
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws the program's images: icons KRAX and TOLVA (32 x 32, 16 colours) and bitmap TOLVA
 (130 x 130, 4 bits per pixel), written as .ico and .bmp files beside this script, and the
-KRAX icon as kraxwin.png for the desktop's launchers.
+program's icon for the desktop's icon theme: hicolor/SIZExSIZE/apps/kraxwin.png at 16, 24, 32,
+48 and 64 pixels, smoothed, and hicolor/scalable/apps/kraxwin.svg.
 
-KRAX is a page of text struck out by a red cross; TOLVA is a hopper swallowing two pages and
-letting only shreds out below. Shapes are given on a unit square, so the bitmap is the same
-picture as the icon, only larger. Run it again after changing a shape: python3 draw_images.py
+KRAX is a waste bin with a red lid taking in a page of text; TOLVA is a hopper swallowing two
+pages and letting only shreds out below. Shapes are given on a unit square, so the bitmap is
+the same picture as the icon, only larger; the small sizes of KRAX leave out the details that
+would only blur. Run it again after changing a shape: python3 draw_images.py
 """
 import math
 import os
@@ -68,13 +70,105 @@ def page(x, y, w, h, angle=0.0, lines=0):
     return shapes
 
 
-def krax_shapes():
-    shapes = page(0.16, 0.05, 0.64, 0.88, 0, 6)
-    shapes.append(bar(0.12, 0.14, 0.90, 0.92, 0.17, MAROON))
-    shapes.append(bar(0.90, 0.14, 0.12, 0.92, 0.17, MAROON))
-    shapes.append(bar(0.14, 0.16, 0.88, 0.90, 0.11, RED))
-    shapes.append(bar(0.88, 0.16, 0.14, 0.90, 0.11, RED))
+# The desktop icon's own colours; the 16-colour icon takes the nearest of the palette.
+INK = (40, 48, 60)
+STEEL = (112, 128, 146)
+STEEL_LIGHT = (168, 182, 196)
+LID_RED = (200, 30, 30)
+LID_DARK = (120, 16, 16)
+PAPER = (255, 255, 255)
+PAPER_FOLD = (200, 200, 200)
+TEXT_BLUE = (30, 60, 150)
+
+
+def krax_shapes(size=32):
+    """A waste bin with a red lid, lifted, a page of text going in. Below 24 pixels the page has
+    no text lines and the bin no ribs; below 48 the bin has two ribs instead of three."""
+    shapes = []
+    # The page, tilted, going in behind the lid.
+    cx, cy, angle = 0.52, 0.26, -14
+    cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+
+    def turned(points):
+        return [(cx + (px - cx) * cos - (py - cy) * sin, cy + (px - cx) * sin + (py - cy) * cos)
+                for px, py in points]
+
+    x0, y0, x1, y1, fold = 0.32, 0.02, 0.72, 0.52, 0.12
+    edge = 0.045 if size >= 24 else 0.065
+    shapes.append(polygon(turned([(x0 - edge, y0 - edge), (x1 - fold + edge * 0.4, y0 - edge),
+                                  (x1 + edge, y0 + fold - edge * 0.4), (x1 + edge, y1),
+                                  (x0 - edge, y1)]), INK))
+    shapes.append(polygon(turned([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1),
+                                  (x0, y1)]), PAPER))
+    shapes.append(polygon(turned([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)]),
+                          PAPER_FOLD))
+    if size >= 24:
+        for i in range(3 if size >= 32 else 2):
+            top = y0 + 0.10 + i * 0.075
+            right = x1 - 0.06 - (fold if i == 0 else 0)
+            shapes.append(polygon(turned([(x0 + 0.06, top), (right, top), (right, top + 0.035),
+                                          (x0 + 0.06, top + 0.035)]), TEXT_BLUE))
+    # The body: wider at the top, its outline dark.
+    outline = 0.05 if size >= 24 else 0.07
+    shapes.append(polygon([(0.16, 0.40), (0.84, 0.40), (0.76, 0.97), (0.24, 0.97)], INK))
+    shapes.append(polygon([(0.16 + outline, 0.40 + outline * 0.6), (0.84 - outline, 0.40 + outline * 0.6),
+                           (0.76 - outline * 0.9, 0.97 - outline), (0.24 + outline * 0.9, 0.97 - outline)],
+                          STEEL))
+    if size >= 24:
+        ribs = [0.38, 0.62] if size < 48 else [0.34, 0.50, 0.66]
+        for x in ribs:
+            lean = (x - 0.5) * 0.14
+            shapes.append(bar(x, 0.50, x - lean, 0.88, 0.05, STEEL_LIGHT))
+    # The lid, lifted a little and tilted, with its handle.
+    shapes.append(bar(0.10, 0.35, 0.90, 0.31, 0.11, LID_DARK))
+    shapes.append(bar(0.13, 0.345, 0.87, 0.305, 0.06, LID_RED))
+    shapes.append(polygon([(0.40, 0.30), (0.40, 0.22), (0.60, 0.21), (0.60, 0.29)], LID_DARK))
+    shapes.append(polygon([(0.44, 0.28), (0.44, 0.25), (0.56, 0.245), (0.56, 0.275)], LID_RED))
     return shapes
+
+
+def nearest_palette_index(colour):
+    return min(range(len(PALETTE)),
+               key=lambda i: sum((a - b) ** 2 for a, b in zip(PALETTE[i], colour)))
+
+
+def indexed(shapes):
+    """The shapes with their colours as palette indexes, for the 16-colour images."""
+    return [(kind, points, colour if isinstance(colour, int) else nearest_palette_index(colour))
+            for kind, points, colour in shapes]
+
+
+def render_smooth(shapes, size, samples=4):
+    """RGBA per pixel, rows top first: the colours of `samples` x `samples` points per pixel,
+    each the colour of the last shape holding it, averaged; transparent where none does."""
+    offsets = [(i + 0.5) / samples for i in range(samples)]
+    pixels = []
+    for row in range(size):
+        line = []
+        for column in range(size):
+            r = g = b = a = 0
+            for sy in offsets:
+                for sx in offsets:
+                    x, y = (column + sx) / size, (row + sy) / size
+                    for _, points, colour in reversed(shapes):
+                        if inside(points, x, y):
+                            r, g, b, a = r + colour[0], g + colour[1], b + colour[2], a + 1
+                            break
+            count = samples * samples
+            line.append((r // a, g // a, b // a, 255 * a // count) if a else (0, 0, 0, 0))
+        pixels.append(line)
+    return pixels
+
+
+def svg_text(shapes):
+    """The shapes as a scalable icon on a 64 x 64 canvas."""
+    body = []
+    for _, points, colour in shapes:
+        coordinates = " ".join("%.2f,%.2f" % (x * 64, y * 64) for x, y in points)
+        body.append('  <polygon points="%s" fill="#%02x%02x%02x"/>' % ((coordinates,) + colour))
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" '
+            'viewBox="0 0 64 64">\n' + "\n".join(body) + "\n</svg>\n")
 
 
 def tolva_shapes():
@@ -177,10 +271,9 @@ def write_ico(path, pixels):
 
 
 def write_png(path, pixels):
-    """The same picture for the desktop's launchers, with a transparent background."""
+    """RGBA rows as a PNG file."""
     size = len(pixels)
-    raw = b"".join(b"\0" + b"".join(bytes(PALETTE[v]) + b"\xff" if v is not None else b"\0" * 4
-                                     for v in row) for row in pixels)
+    raw = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in pixels)
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
@@ -193,11 +286,24 @@ def write_png(path, pixels):
         out.write(chunk(b"IEND", b""))
 
 
+THEME_SIZES = (16, 24, 32, 48, 64)
+
+
+def write_theme_icons(here):
+    for size in THEME_SIZES:
+        directory = os.path.join(here, "hicolor", "%dx%d" % (size, size), "apps")
+        os.makedirs(directory, exist_ok=True)
+        write_png(os.path.join(directory, "kraxwin.png"), render_smooth(krax_shapes(size), size))
+    directory = os.path.join(here, "hicolor", "scalable", "apps")
+    os.makedirs(directory, exist_ok=True)
+    with open(os.path.join(directory, "kraxwin.svg"), "w") as out:
+        out.write(svg_text(krax_shapes(64)))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    krax = render(krax_shapes(), 32, None)
-    write_ico(os.path.join(here, "KRAX.ico"), krax)
-    write_png(os.path.join(here, "kraxwin.png"), krax)
+    write_ico(os.path.join(here, "KRAX.ico"), render(indexed(krax_shapes(32)), 32, None))
+    write_theme_icons(here)
     write_ico(os.path.join(here, "TOLVA.ico"), render(tolva_shapes(), 32, None))
     write_bmp(os.path.join(here, "TOLVA.bmp"), render(tolva_shapes(), 130, SILVER))
 

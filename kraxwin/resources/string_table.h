@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kraxwin/resources/resource_ids.h"
+
 namespace kraxwin {
 
 struct StringEntry {
@@ -9,27 +11,27 @@ struct StringEntry {
 
 // The numbered messages; most texts end in a blank, which is part of them.
 inline constexpr StringEntry kStringTable[] = {
-    {20000, "Error Memory Lock "},
-    {20001, "Error Memory Reallocation "},
-    {20002, "Maximum Allocation "},
-    {20003, "Out of Memory "},
-    {20004, "File or Directory already selected "},
-    {20005, "No file or directory to delete "},
-    {20006, "No directory selected "},
-    {20007, "No file selected "},
-    {20008, "Incorrect date specification "},
-    {20009, "KRAX Stopped "},
-    {20010, "Error Set File Attributes "},
-    {20011, "Error Send message "},
-    {20012, "Path too long (80 char MAX) "},
-    {20013, "No files found ! "},
-    {20014, "KRAX Operation Cancelled ! "},
-    {20015, "KRAX help file KRAX_ENW.HLP not found !"},
-    {4000, "Cannot run "},
-    {4001, "Cannot create dialog box "},
-    {4002, "Cannot load menu "},
-    {4003, "Cannot load icon "},
-    {4004, "Cannot load bitmap "},
+    {message::kMemoryLock, "Error Memory Lock "},
+    {message::kMemoryReallocation, "Error Memory Reallocation "},
+    {message::kMaximumAllocation, "Maximum Allocation "},
+    {message::kOutOfMemory, "Out of Memory "},
+    {message::kAlreadySelected, "File or Directory already selected "},
+    {message::kNoFileToDelete, "No file or directory to delete "},
+    {message::kNoDirectorySelected, "No directory selected "},
+    {message::kNoFileSelected, "No file selected "},
+    {message::kIncorrectDate, "Incorrect date specification "},
+    {message::kKraxStopped, "KRAX Stopped "},
+    {message::kSetFileAttributes, "Error Set File Attributes "},
+    {message::kSendMessage, "Error Send message "},
+    {message::kPathTooLong, "Path too long (4095 char MAX) "},
+    {message::kNoFilesFound, "No files found ! "},
+    {message::kOperationCancelled, "KRAX Operation Cancelled ! "},
+    {message::kHelpFileNotFound, "KRAX help file KRAX_ENW.HLP not found !"},
+    {message::kCannotRun, "Cannot run "},
+    {message::kCannotCreateDialog, "Cannot create dialog box "},
+    {message::kCannotLoadMenu, "Cannot load menu "},
+    {message::kCannotLoadIcon, "Cannot load icon "},
+    {message::kCannotLoadBitmap, "Cannot load bitmap "},
 };
 
 }  // namespace kraxwin

@@ -1,19 +1,17 @@
 #include "kraxwin/shell/about_box.h"
 
+#include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "kraxwin/shell/images.h"
-#include "kraxwin/shell/messages.h"
-#include "kraxwin/shell/shell_state.h"
 #include "platform/win/message_box.h"
 
 namespace kraxwin {
 namespace {
 
-constexpr int kSmallLogo = 3999;
-constexpr int kBigLogo = 3998;
-
 // Runs a box modally from its template; -1 when the template is missing.
-int RunBox(const char* name, QWidget* owner, win::DialogProcedure& procedure) {
-  const win::DialogTemplate* box = HINST->FindDialog(name);
+int RunBox(const win::Module& resources, const char* name, QWidget* owner,
+           win::DialogProcedure& procedure) {
+  const win::DialogTemplate* box = resources.FindDialog(name);
   return box ? win::DialogBox(*box, owner, procedure) : -1;
 }
 
@@ -26,45 +24,52 @@ void EndOnOkOrCancel(win::Dialog& dialog, int id, Fallback fallback) {
 
 }  // namespace
 
-int BLD_KRAXABOUTDLGFUNC(QWidget* hWnd) {
-  BLD_KRAXABOUTDLGPROC procedure;
-  const int result = RunBox("KRAX_ABOUT", hWnd, procedure);
-  if (result == -1) AFFICHERMESSAGE(hWnd, 4001, "KRAX_ABOUT", win::MB_ICONHAND);
+int BLD_KRAXABOUTDLGFUNC(const win::Module& resources, QWidget* owner) {
+  BLD_KRAXABOUTDLGPROC procedure(resources);
+  const int result = RunBox(resources, "KRAX_ABOUT", owner, procedure);
+  if (result == -1)
+    AFFICHERMESSAGE(resources, owner, message::kCannotCreateDialog, "KRAX_ABOUT", win::MB_ICONHAND);
   return result;
 }
 
-int BLD_BIGLOGODLGFUNC(QWidget* hWnd) {
-  BLD_BIGLOGODLGPROC procedure;
-  const int result = RunBox("GROS_LOGO", hWnd, procedure);
-  if (result == -1) BLDDISPLAYMESSAGE(hWnd, 4001, "GROS_LOGO", win::MB_ICONHAND);
+int BLD_BIGLOGODLGFUNC(const win::Module& resources, QWidget* owner) {
+  BLD_BIGLOGODLGPROC procedure(resources);
+  const int result = RunBox(resources, "GROS_LOGO", owner, procedure);
+  if (result == -1)
+    BLDDISPLAYMESSAGE(resources, owner, message::kCannotCreateDialog, "GROS_LOGO",
+                      win::MB_ICONHAND);
   return result;
 }
 
 void BLD_KRAXABOUTDLGPROC::Command(win::Dialog& dialog, int id, win::Notification) {
-  EndOnOkOrCancel(dialog, id, [](win::Dialog& d, int i) { return BLD_KRAXABOUTDLGDEFAULT(d, i); });
+  EndOnOkOrCancel(dialog, id, [this](win::Dialog& box, int command) {
+    return BLD_KRAXABOUTDLGDEFAULT(resources_, box, command);
+  });
 }
 
-bool BLD_KRAXABOUTDLGPROC::DrawItem(win::Dialog& dialog, const win::OwnerDrawItem& item) {
-  return BLD_KRAXABOUTDLGDEFAULT(dialog, item);
+bool BLD_KRAXABOUTDLGPROC::DrawItem(win::Dialog&, const win::OwnerDrawItem& item) {
+  return BLD_KRAXABOUTDLGDEFAULT(resources_, item);
 }
 
 void BLD_BIGLOGODLGPROC::Command(win::Dialog& dialog, int id, win::Notification) {
-  EndOnOkOrCancel(dialog, id, [](win::Dialog& d, int i) { return BLD_BIGLOGODLGDEFAULT(d, i); });
+  EndOnOkOrCancel(dialog, id, [](win::Dialog& box, int command) {
+    return BLD_BIGLOGODLGDEFAULT(box, command);
+  });
 }
 
-bool BLD_BIGLOGODLGPROC::DrawItem(win::Dialog& dialog, const win::OwnerDrawItem& item) {
-  return BLD_BIGLOGODLGDEFAULT(dialog, item);
+bool BLD_BIGLOGODLGPROC::DrawItem(win::Dialog&, const win::OwnerDrawItem& item) {
+  return BLD_BIGLOGODLGDEFAULT(resources_, item);
 }
 
-bool BLD_KRAXABOUTDLGDEFAULT(win::Dialog& dialog, int id) {
-  if (id != kSmallLogo) return false;
-  BLD_BIGLOGODLGFUNC(&dialog);
+bool BLD_KRAXABOUTDLGDEFAULT(const win::Module& resources, win::Dialog& dialog, int id) {
+  if (id != id::kSmallLogo) return false;
+  BLD_BIGLOGODLGFUNC(resources, &dialog);
   return true;
 }
 
-bool BLD_KRAXABOUTDLGDEFAULT(win::Dialog&, const win::OwnerDrawItem& item) {
-  if (item.id != kSmallLogo) return false;
-  BLDDRAWICON(item, "TOLVA");
+bool BLD_KRAXABOUTDLGDEFAULT(const win::Module& resources, const win::OwnerDrawItem& item) {
+  if (item.id != id::kSmallLogo) return false;
+  BLDDRAWICON(resources, item, "TOLVA");
   return true;
 }
 
@@ -72,9 +77,9 @@ bool BLD_BIGLOGODLGDEFAULT(win::Dialog&, int) {
   return false;
 }
 
-bool BLD_BIGLOGODLGDEFAULT(win::Dialog&, const win::OwnerDrawItem& item) {
-  if (item.id != kBigLogo) return false;
-  BLDDRAWBITMAP(item, "TOLVA", true);
+bool BLD_BIGLOGODLGDEFAULT(const win::Module& resources, const win::OwnerDrawItem& item) {
+  if (item.id != id::kBigLogo) return false;
+  BLDDRAWBITMAP(resources, item, "TOLVA", true);
   return true;
 }
 

@@ -9,7 +9,6 @@
 
 #include "kraxwin/resources/module.h"
 #include "kraxwin/shell/client.h"
-#include "kraxwin/shell/shell_state.h"
 #include "kraxwin/shell/stop_signals.h"
 
 namespace kraxwin {
@@ -19,10 +18,11 @@ namespace {
 constexpr int kExitCannotStart = 1;
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const Application& application)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint) {
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      application_(application) {
   setWindowTitle("KRAX Windows");
   setObjectName("KRAX");
   setFocusPolicy(Qt::StrongFocus);
@@ -31,53 +31,58 @@ MainWindow::MainWindow()
 
 void MainWindow::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (HCLIENT) {
-    QWidget* last = HCLIENT->focusWidget();
-    (last ? last : HCLIENT)->setFocus(Qt::OtherFocusReason);
+  if (QWidget* panel = application_.panel) {
+    QWidget* last = panel->focusWidget();
+    (last ? last : panel)->setFocus(Qt::OtherFocusReason);
   }
 }
 
-bool BLDREGISTERCLASS() {
-  const QImage icon = HINST->LoadIcon("KRAX");
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (QWidget* panel = application_.panel) panel->resize(size());
+}
+
+bool BLDREGISTERCLASS(const win::Module& resources) {
+  const QImage icon = resources.LoadIcon("KRAX");
   if (icon.isNull()) return false;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   return true;
 }
 
-MainWindow* BLDCREATEWINDOW() {
-  auto* window = new MainWindow;
-  MAINHWND = window;
+MainWindow* BLDCREATEWINDOW(Application& application) {
+  auto* window = new MainWindow(application);
+  application.main_window = window;
   // The window stays at its default size, fixed, when the panel cannot be made.
   window->setFixedSize(400, 300);
-  BLD_MAINWINCONTROLSCLFUNC(window);
+  BLD_MAINWINCONTROLSCLFUNC(application);
   return window;
 }
 
 int WINMAIN(int argc, char** argv) {
-  QApplication application(argc, argv);
+  QApplication qt(argc, argv);
   QApplication::setApplicationName("kraxwin");
   QApplication::setDesktopFileName("kraxwin");
-  static const win::Module module = KraxwinModule();
-  HINST = &module;
-  MODULEFILENAME = QApplication::applicationFilePath().toStdString();
-
+  const win::Module resources = KraxwinModule();
   std::string error;
-  FILESYSTEM = dos::FileSystem::OpenFromEnvironment(error);
-  if (!FILESYSTEM) {
+  std::unique_ptr<dos::FileSystem> file_system = dos::FileSystem::OpenFromEnvironment(error);
+  if (!file_system) {
     std::fprintf(stderr, "kraxwin: %s\n", error.c_str());
     QMessageBox::critical(nullptr, "KRAX Windows", QString::fromStdString(error));
     return kExitCannotStart;
   }
-  if (!BLDREGISTERCLASS()) {
+  if (!BLDREGISTERCLASS(resources)) {
     std::fprintf(stderr, "kraxwin: the icon KRAX cannot be loaded\n");
     return kExitCannotStart;
   }
-  std::unique_ptr<MainWindow> window(BLDCREATEWINDOW());
-  CloseOnStopSignals(window.get());
-  window->show();
-  application.exec();
-  window.reset();
-  FILESYSTEM.reset();
+  {
+    Application program(resources, QApplication::applicationFilePath().toStdString(),
+                        std::move(file_system));
+    // The window, and the panel in it, go before what they use.
+    const std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(program));
+    CloseOnStopSignals(window.get());
+    window->show();
+    qt.exec();
+  }
   if (const int signal = StopSignal(); signal != 0) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);

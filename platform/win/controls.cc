@@ -84,6 +84,26 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
   draw_(painter, rect());
 }
 
+PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {}
+
+// The label never asks for the room of its whole text: it cuts it instead.
+QSize PathLabel::sizeHint() const {
+  return {0, QLabel::sizeHint().height()};
+}
+
+QSize PathLabel::minimumSizeHint() const {
+  return sizeHint();
+}
+
+void PathLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect room = contentsRect();
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  painter.drawText(room, static_cast<int>(alignment()),
+                   fontMetrics().elidedText(text(), Qt::ElideLeft, room.width()));
+}
+
 EditRules::EditRules(QLineEdit* edit, bool upper_case, bool fit_width)
     : QValidator(edit), edit_(edit), upper_case_(upper_case), fit_width_(fit_width) {}
 

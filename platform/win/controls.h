@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QRadioButton>
 #include <QString>
 #include <QValidator>
@@ -40,6 +41,19 @@ class OwnerDrawButton : public QAbstractButton {
 
  private:
   Draw draw_;
+};
+
+// A static text that keeps the end of a text too long for it in view, cut at its start with
+// "…" (a path whose last directories matter most). Screen readers still get the whole text.
+class PathLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit PathLabel(QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // What an edit accepts as typed: letters turned to upper case, and, without automatic

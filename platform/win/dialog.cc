@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/win/controls.h"
 #include "platform/win/list_box.h"
@@ -35,7 +37,8 @@ std::string FromQ(const QString& text, std::size_t size) {
 void WidenToItsText(const ControlTemplate& control, QWidget& widget) {
   const bool grows = control.kind == ControlKind::CheckBox ||
                      control.kind == ControlKind::RadioButton ||
-                     (control.kind == ControlKind::Static && control.align == Align::Left);
+                     (control.kind == ControlKind::Static && control.align == Align::Left &&
+                      !control.path_ellipsis);
   if (grows && widget.sizeHint().width() > widget.width()) {
     widget.resize(widget.sizeHint().width(), widget.height());
   }
@@ -122,14 +125,18 @@ void Dialog::Build() {
     if (control.id != -1) widget->setObjectName(QString("id_%1").arg(control.id));
     widget->installEventFilter(this);
     widget->lower();  // the first control of a template lies on top, as on Windows
-    controls_.push_back({control, widget});
+    controls_.push_back({control, widget, widget->geometry()});
     if (control.tab_stop) tab_order_.push_back(widget);
   }
   for (std::size_t i = 1; i < tab_order_.size(); ++i) {
     setTabOrder(tab_order_[i - 1], tab_order_[i]);
   }
-  // Screen readers name an edit or a list by the label just above it.
-  for (const Control& control : controls_) {
+  NameAfterLabels();
+}
+
+// Screen readers name an edit or a list by the label just above it.
+void Dialog::NameAfterLabels() {
+  for (Control& control : controls_) {
     if (control.source.kind != ControlKind::Edit && control.source.kind != ControlKind::ListBox) {
       continue;
     }
@@ -139,6 +146,7 @@ void Dialog::Build() {
       if (l.kind == ControlKind::Static && !l.text.empty() && l.y + l.height <= c.y &&
           c.y - (l.y + l.height) <= 4 && l.x < c.x + c.width && c.x < l.x + l.width) {
         control.widget->setAccessibleName(WithoutMnemonic(ToQ(l.text)));
+        control.label = label.widget;
       }
     }
   }
@@ -172,7 +180,15 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control) {
       }
       button->setShortcut({});
       button->setFocusPolicy(focus);
-      connect(button, &QAbstractButton::clicked, this, clicked);
+      if (control.kind == ControlKind::CheckBox) {
+        // A screen reader's toggle changes the mark without a click: every change of the
+        // mark but the program's own is the click.
+        connect(button, &QAbstractButton::toggled, this, [this, clicked] {
+          if (!checking_by_program_) clicked();
+        });
+      } else {
+        connect(button, &QAbstractButton::clicked, this, clicked);
+      }
       return button;
     }
     case ControlKind::Edit: {
@@ -197,7 +213,8 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control) {
       return list;
     }
     case ControlKind::Static: {
-      auto* label = new QLabel(WithoutMnemonic(text), this);
+      auto* label = control.path_ellipsis ? new PathLabel(this) : new QLabel(this);
+      label->setText(WithoutMnemonic(text));
       label->setProperty("windowText", text);
       label->setAlignment((control.align == Align::Left     ? Qt::AlignLeft
                            : control.align == Align::Center ? Qt::AlignHCenter
@@ -258,13 +275,18 @@ void Dialog::SetItemText(int id, std::string_view text) {
   } else if (auto* label = qobject_cast<QLabel*>(control->widget)) {
     label->setText(WithoutMnemonic(value));
     label->setProperty("windowText", value);
+    for (const Control& named : controls_) {
+      if (named.label == label) named.widget->setAccessibleName(label->text());
+    }
   }
 }
 
 void Dialog::CheckButton(int id, bool checked) {
   const Control* control = Find(id);
   if (auto* button = control ? qobject_cast<QAbstractButton*>(control->widget) : nullptr) {
+    checking_by_program_ = true;
     button->setChecked(checked);
+    checking_by_program_ = false;
   }
 }
 
@@ -395,8 +417,27 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void Dialog::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int extra_x = std::max(0, width() - DialogUnitsToPixelsX(template_.width));
+  const int extra_y = std::max(0, height() - DialogUnitsToPixelsY(template_.height));
+  for (const Control& control : controls_) {
+    const Growth& growth = control.source.growth;
+    if (growth.x == 0 && growth.y == 0 && growth.width == 0 && growth.height == 0) continue;
+    QRect place = control.base.translated(growth.x * extra_x / 2, growth.y * extra_y / 2);
+    place.setSize(place.size() + QSize(growth.width * extra_x / 2, growth.height * extra_y / 2));
+    control.widget->setGeometry(place);
+    if (auto* list = qobject_cast<ListBox*>(control.widget)) list->FitWholeLines();
+  }
+}
+
 bool Dialog::HandleKey(QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+      (modifiers & ~Qt::ShiftModifier) == 0) {
+    MoveFocus(key.key() == Qt::Key_Tab && modifiers == 0);
+    return true;
+  }
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == 0) {
     Enter();
     return true;
@@ -445,6 +486,23 @@ bool Dialog::ActOnMnemonic(QChar letter) {
     return true;
   }
   return false;
+}
+
+void Dialog::MoveFocus(bool forward) {
+  const std::size_t count = controls_.size();
+  // With no control focused, the first tab stop forward, the last backward.
+  std::size_t focused = forward ? count - 1 : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (controls_[i].widget == focusWidget()) focused = i;
+  }
+  for (std::size_t step = 1; step <= count; ++step) {
+    const Control& control = controls_[(focused + (forward ? step : count - step)) % count];
+    QWidget* widget = control.widget;
+    if (control.source.tab_stop && widget->isEnabled() && widget->isVisible()) {
+      widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
 }
 
 void Dialog::Enter() {

@@ -58,7 +58,10 @@ class DialogProcedure {
 // keyboard of the Windows dialog manager, operations by control id, and notifications
 // (id, code) to its procedure. Each control's objectName is "id_<id>" (statics without an
 // id: none), its accessible name its text without the `&` marker (an edit or a list takes the
-// text of the label just above it). A procedure that ends the program or the dialog from a
+// text of the label just above it, and follows that label's changes). A check box reports
+// Clicked however its mark is changed but by CheckButton: mouse, Space, mnemonic or a screen
+// reader's toggle. Made larger than its template, the dialog moves and widens its controls
+// as their templates' growth says. A procedure that ends the program or the dialog from a
 // notification does it with close() or deleteLater(), never by deleting the dialog at once.
 class Dialog : public QWidget {
   Q_OBJECT
@@ -114,6 +117,7 @@ class Dialog : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend Dialog* CreateDialogIndirect(const DialogTemplate&, QWidget*, DialogProcedure&);
@@ -123,12 +127,17 @@ class Dialog : public QWidget {
   struct Control {
     ControlTemplate source;
     QWidget* widget = nullptr;
+    QRect base;                      // its place at the template's size
+    const QWidget* label = nullptr;  // the label naming it for screen readers, if any
   };
   const Control* Find(int id) const;
   void Build();
+  void NameAfterLabels();
   QWidget* MakeControl(const ControlTemplate& control);
   bool HandleKey(QKeyEvent& key);
   bool ActOnMnemonic(QChar letter);
+  // Tab and Shift+Tab: the next or previous tab stop that takes the focus, round the ends.
+  void MoveFocus(bool forward);
   void Enter();
 
   DialogTemplate template_;
@@ -139,6 +148,7 @@ class Dialog : public QWidget {
   std::vector<QWidget*> tab_order_;
   int end_result_ = 0;
   bool ended_ = false;
+  bool checking_by_program_ = false;
 };
 
 // The dialog font of a template: its point size (the system font: 10 points) in the

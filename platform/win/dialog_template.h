@@ -40,6 +40,13 @@ enum class ControlKind {
 
 enum class Align { Left, Center, Right };
 
+// How a control follows a dialog made larger than its template, in halves of the extra width
+// (x, width) and of the extra height (y, height): 0 keeps its place or size, 1 takes half of
+// the extra, 2 all of it. A dialog is never made smaller than its template.
+struct Growth {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // One control of a dialog template. Positions and sizes are in dialog units; the text may
 // carry a `&` before its mnemonic letter (`&&` for a plain ampersand).
 struct ControlTemplate {
@@ -59,6 +66,8 @@ struct ControlTemplate {
   bool vertical_scroll = true;
   // Static texts.
   Align align = Align::Left;
+  bool path_ellipsis = false;  // a text too long for the control is cut at its start
+  Growth growth;
 };
 
 // A control of `kind` at (x, y) of width x height; a tab stop unless it is a static text or an

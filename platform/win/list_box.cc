@@ -1,7 +1,9 @@
 #include "platform/win/list_box.h"
 
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QSize>
+#include <QToolTip>
 #include <algorithm>
 #include <iterator>
 
@@ -112,6 +114,21 @@ std::vector<int> ListBox::SelectedRows() const {
     rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
   return rows;
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QRect rect = visualRect(index);
+  // The row's text starts a few pixels in from its left edge.
+  if (index.isValid() &&
+      fontMetrics().horizontalAdvance(lines_.at(index.row())) + 6 > rect.width()) {
+    QToolTip::showText(help->globalPos(), lines_.at(index.row()), viewport(), rect);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
 }
 
 }  // namespace win

@@ -33,6 +33,7 @@ class ListLines : public QAbstractListModel {
 
 // A list box: one line per row of equal height, single or multiple selection (a click
 // toggles a line in the latter). Selection changes made by the program are not reported.
+// A line too long for the box shows whole in a tooltip.
 class ListBox : public QListView {
   Q_OBJECT
  public:
@@ -50,6 +51,9 @@ class ListBox : public QListView {
 
  signals:
   void UserSelectionChanged();
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
 
  private:
   ListLines lines_;

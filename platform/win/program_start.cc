@@ -16,11 +16,15 @@ constexpr int kFileNotFound = 2;
 // The desktop program standing for a Windows program name, or empty when there is none.
 QString DesktopProgram(std::string_view name) {
   if (name.size() != 11 || strncasecmp(name.data(), "notepad.exe", 11) != 0) return {};
-  const char* viewer = std::getenv("KRAX_NOTEPAD");
-  return viewer && *viewer ? QString::fromLocal8Bit(viewer) : QString("xdg-open");
+  return QString::fromStdString(NotepadProgram());
 }
 
 }  // namespace
+
+std::string NotepadProgram() {
+  const char* viewer = std::getenv("KRAX_NOTEPAD");
+  return viewer ? viewer : "";
+}
 
 int WinExec(std::string_view command_line) {
   const std::size_t blank = command_line.find(' ');

@@ -4,16 +4,20 @@
 Run under an X server and inside a session bus (see CMakeLists.txt): starts the accessibility
 bus, starts kraxwin on a temporary drive, saves a screenshot of its window to OUTPUT_DIR, checks
 the window's size against the panel's template, reads its controls through AT-SPI, opens the
-About box from its button, and closes the window as a window manager would, expecting exit
-code 0. Usage: desktop_test.py KRAXWIN OUTPUT_DIR
+About box and the help window from their buttons, lists a deep directory and hears the end of
+the run announced, enlarges the window and saves a screenshot of the whole screen
+(enlarged.png), and closes the window as a window manager would, expecting exit code 0.
+Usage: desktop_test.py KRAXWIN OUTPUT_DIR
 """
 import ctypes
 import os
 import subprocess
 import sys
 import tempfile
+import time
 
 import pyatspi
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop_session import (application, fail, nodes, start_with_window, wait_for,  # noqa: E402
@@ -21,6 +25,9 @@ from desktop_session import (application, fail, nodes, start_with_window, wait_f
 
 PANEL_UNITS = (283, 231)
 ABOUT_BUTTON_UNITS = (71, 14)
+HELP_TITLE = "Notepad - KRAX_ENW.HLP"
+# Where the panel starts: deep enough that the path line must be cut.
+DEEP = ["WORK", "PROJECTS", "ARCHIVES", "OLDFILES", "BACKUPS", "DAILY", "MONDAY"]
 
 
 def close_window(window):
@@ -69,17 +76,99 @@ def screenshot(window, path):
     return int(size[0]), int(size[1])
 
 
+def pump_events(seconds, until=lambda: False):
+    """Lets the accessibility bus deliver its events for `seconds`, or until `until()`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+    return until()
+
+
+def check_governed_names(found):
+    """The date field and the drive list are named after the boxes that enable them."""
+    if not any(n.name == "Delete According to Date" for n in found.get("text", [])):
+        fail("the date field is not named after its box")
+    if not any(n.name == "Across Partitions" for n in found.get("list", [])):
+        fail("the drive list is not named after its box")
+
+
+def check_help_window(app, found):
+    """Help with no $KRAX_NOTEPAD opens the program's own window holding the help text, and Esc
+    closes it."""
+    next(n for n in found["push button"] if n.name == "Help").queryAction().doAction(0)
+    window = wait_for("the help window", lambda: window_named(HELP_TITLE))
+
+    def help_text():
+        for node in nodes(app):
+            if node.getRoleName() == "text" and node.name == "Help":
+                return node.queryText().getText(0, -1)
+        return None
+
+    text = wait_for("the help text through AT-SPI", help_text)
+    if "KRAX for Windows - the Omnierase command" not in text or "KRAX_DRIVES" not in text:
+        fail("the help window does not hold the help text: %r" % text[:200])
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Escape"], check=True)
+    wait_for("the help window to close", lambda: window_named(HELP_TITLE) is None)
+    print("help window: %d characters of help, closed with Esc" % len(text))
+
+
+def list_and_hear_the_end(window, found):
+    """Types a selection, starts "List Only" with its mnemonic, and waits for the announcement
+    of the run's end on the accessibility bus, as a screen reader hears it."""
+    heard = []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "notification":
+            heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pump_events(1)  # the program learns of the listener
+    selection = next(n for n in found["text"] if n.name == "Files/Directories to delete")
+    selection.queryComponent().grabFocus()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", "C:\\" + "\\".join(DEEP) + "\\*.*,"],
+                   check=True)
+    subprocess.run(["xdotool", "key", "alt+l"], check=True)
+    if not pump_events(30, lambda: heard):
+        fail("no announcement of the run's end")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    if heard != ["Listing ended: 3 Files, 0 Directories, 39 Bytes"]:
+        fail("announced %r" % heard)
+    print("announced: %r" % heard[0])
+
+
+def enlarged_screenshot(window, output):
+    """The window made larger, as the whole 1280 x 1024 screen."""
+    subprocess.run(["xdotool", "windowmove", "--sync", window, "20", "20"], check=True)
+    subprocess.run(["xdotool", "windowsize", "--sync", window, "1200", "900"], check=True)
+    time.sleep(1)  # the panel repaints at its new size
+    path = os.path.join(output, "enlarged.png")
+    subprocess.run(["import", "-window", "root", path], check=True)
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                          text=True, check=True).stdout.split()
+    if size != ["1280", "1024"]:
+        fail("screenshot of %s" % size)
+    print("screenshot: %s (1280 x 1024)" % path)
+
+
 def main():
     kraxwin, output = sys.argv[1], sys.argv[2]
     os.makedirs(output, exist_ok=True)
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     drive = tempfile.mkdtemp()
-    os.makedirs(os.path.join(drive, "WORK"))
+    deep = os.path.join(drive, *DEEP)
+    os.makedirs(deep)
+    for name, size in (("MONDAY.LOG", 20), ("REPORT.TXT", 12), ("TOTALS.CSV", 7)):
+        with open(os.path.join(deep, name), "w") as file:
+            file.write("x" * size)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        KRAX_DRIVES="C=" + drive, KRAX_WINDIR=os.path.join(drive, "WIN"))
     environment.pop("QT_QPA_PLATFORM", None)
-    program, window = start_with_window([kraxwin], "KRAX Windows",
-                                        cwd=os.path.join(drive, "WORK"), env=environment)
+    environment.pop("KRAX_NOTEPAD", None)
+    program, window = start_with_window([kraxwin], "KRAX Windows", cwd=deep, env=environment)
     try:
         app = wait_for("kraxwin on the accessibility bus", lambda: application(program.pid))
 
@@ -106,6 +195,7 @@ def main():
                 fail("no %s named %r" % (role, missing))
         if len(found.get("list", [])) != 4:
             fail("expected the four lists, found %d" % len(found.get("list", [])))
+        check_governed_names(found)
         edits = [n for n in found.get("text", [])]
         if not any(n.name == "Files/Directories to delete" for n in edits):
             fail("the selection edit line has no name")
@@ -134,6 +224,10 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "Escape"], check=True)
         wait_for("the About box to close",
                  lambda: window_named(" KRAX - The Omnierase Command v 0.91") is None)
+
+        check_help_window(app, found)
+        list_and_hear_the_end(window, found)
+        enlarged_screenshot(window, output)
 
         close_window(window)
         code = program.wait(timeout=20)

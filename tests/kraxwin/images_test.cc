@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include "kraxwin/shell/images.h"
@@ -64,7 +65,7 @@ class ImagesTest : public QObject {
     const QRect button(10, 20, 113, 71);
     {
       QPainter painter(&canvas);
-      QVERIFY(BLDDRAWBITMAP({3998, &painter, button}, "TOLVA", true));
+      QVERIFY(BLDDRAWBITMAP(shell.module, {3998, &painter, button}, "TOLVA", true));
     }
     for (int y = 0; y < canvas.height(); ++y) {
       for (int x = 0; x < canvas.width(); ++x) {
@@ -81,20 +82,52 @@ class ImagesTest : public QObject {
     canvas.fill(Qt::magenta);
     {
       QPainter painter(&canvas);
-      QVERIFY(BLDDRAWBITMAP({3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
-      QCOMPARE(BLDDRAWICON({3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"), 1);
+      QVERIFY(BLDDRAWBITMAP(shell.module, {3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
+      QCOMPARE(BLDDRAWICON(shell.module, {3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"), 1);
     }
     QVERIFY(canvas.pixel(49, 39) != QColor(Qt::magenta).rgb());
     QCOMPARE(canvas.pixel(50, 10), QColor(Qt::magenta).rgb());
     QCOMPARE(canvas.pixel(116, 108), QColor(Qt::magenta).rgb());
   }
 
+  // The desktop's icon theme gets the program's icon at each size, drawn for that size (the
+  // small ones are not a large one scaled), on a transparent ground, and a scalable one.
+  void TheThemeIconsComeInEverySize_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64})
+      QTest::newRow(qPrintable(QString::number(size))) << size;
+  }
+  void TheThemeIconsComeInEverySize() {
+    QFETCH(int, size);
+    const QString path = QString("%1/%2x%2/apps/kraxwin.png").arg(KRAXWIN_ICONS).arg(size);
+    const QImage icon(path);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size * 3 / 4)), 255);
+  }
+  void TheScalableIconIsAnSvgCanvas() {
+    QFile file(QString(KRAXWIN_ICONS) + "/scalable/apps/kraxwin.svg");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), QString("svg"));
+    QCOMPARE(svg.attributes().value("viewBox"), QString("0 0 64 64"));
+    int shapes = 0;
+    while (svg.readNextStartElement()) {
+      shapes += svg.name() == QString("polygon");
+      svg.skipCurrentElement();
+    }
+    QVERIFY(!svg.hasError());
+    QVERIFY(shapes > 5);
+  }
+
   void AMissingImageIsNamedInAMessage() {
     ShellFixture shell;
     QImage canvas(40, 40, QImage::Format_RGB32);
     QPainter painter(&canvas);
-    QCOMPARE(BLDDRAWICON({3999, &painter, canvas.rect()}, "NOLOGO"), 0);
-    QVERIFY(!BLDDRAWBITMAP({3998, &painter, canvas.rect()}, "NOLOGO2", true));
+    QCOMPARE(BLDDRAWICON(shell.module, {3999, &painter, canvas.rect()}, "NOLOGO"), 0);
+    QVERIFY(!BLDDRAWBITMAP(shell.module, {3998, &painter, canvas.rect()}, "NOLOGO2", true));
     QTRY_COMPARE(shell.boxes.size(), std::size_t(2));
     QCOMPARE(shell.boxes[0].text, std::string("Cannot load icon  NOLOGO"));
     QCOMPARE(shell.boxes[0].caption, std::string("KRAX Windows"));

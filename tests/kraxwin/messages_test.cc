@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "kraxwin/shell/messages.h"
+#include "kraxwin/resources/messages.h"
 #include "tests/kraxwin/shell_fixture.h"
 
 namespace kraxwin {
@@ -64,8 +64,8 @@ class MessagesTest : public QObject {
     const std::string extra = complement.toStdString();
     const std::optional<std::string_view> given =
         complement.isNull() ? std::nullopt : std::optional<std::string_view>(extra);
-    const int got = display ? BLDDISPLAYMESSAGE(nullptr, id, given, style)
-                            : AFFICHERMESSAGE(nullptr, id, given, style);
+    const int got = display ? BLDDISPLAYMESSAGE(shell.module, nullptr, id, given, style)
+                            : AFFICHERMESSAGE(shell.module, nullptr, id, given, style);
     QCOMPARE(got, answer);
     QCOMPARE(shell.boxes.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(shell.boxes[0].text), text);

@@ -27,7 +27,7 @@ class ScriptedHost : public kraxwin::EngineHost {
     return answer;
   }
   void Warn(std::string_view text) override { dialogs.push_back("! " + std::string(text)); }
-  void ShowMessage(int id, kraxwin::MessageStyle) override {
+  void ShowMessage(unsigned id, kraxwin::MessageStyle) override {
     dialogs.push_back("#" + std::to_string(id));
   }
 

@@ -126,7 +126,7 @@ TEST(DeletionRun, TableOfSelections) {
     SCOPED_TRACE(test.name);
     EngineDrives drives;
     BuildDrives(drives);
-    drives.state.SELECTEDDRIVES[2] = drives.state.SELECTEDDRIVES[3] = true;
+    drives.state.selected_drives[2] = drives.state.selected_drives[3] = true;
     drives.host.checked = test.boxes;
     drives.RunCommand(test.selection);
     EXPECT_EQ(drives.host.lines, test.lines);
@@ -151,15 +151,15 @@ TEST_F(EngineTest, BeforeAndAfterARunThePanelShowsWhatItShould) {
   EXPECT_EQ(host.quit_button_text, "Quit");
   EXPECT_EQ(host.cursor, Cursor::Arrow);
   EXPECT_EQ(host.selection_text, "");
-  EXPECT_EQ(state.SAVEFILESTOBEDELETED, selection);
-  EXPECT_EQ(state.REPCOURANT, "C:\\WORK");
+  EXPECT_EQ(state.last_selection, selection);
+  EXPECT_EQ(state.start_directory, "C:\\WORK");
   EXPECT_EQ(fs().CurrentDirectory(3), "D:\\OLD");
 }
 
 TEST_F(EngineTest, AnIncorrectDateEndsTheRunBeforeAnythingElse) {
   BuildDrives(*this);
   host.checked = {Box::DeleteAccordingDate, Box::OlderThan};
-  state.ENGLISH = true;
+  state.month_first = true;
   host.date_text = "13/01/95";
   host.totals_text = "1 Files, 0 Directories, 3 Bytes";
   RunCommand("C:\\TMP\\*.*,");
@@ -168,13 +168,13 @@ TEST_F(EngineTest, AnIncorrectDateEndsTheRunBeforeAnythingElse) {
   EXPECT_EQ(host.totals_text, "1 Files, 0 Directories, 3 Bytes");
   EXPECT_EQ(host.quit_button_text, "&Quit");
   EXPECT_EQ(host.cursor, Cursor::Arrow);
-  EXPECT_FALSE(state.SAVEFILESTOBEDELETED);
+  EXPECT_FALSE(state.last_selection);
   EXPECT_TRUE(c.Exists("TMP/A.BAK"));
 }
 
 struct DateCase {
   const char* name;
-  bool english;
+  bool month_first;
   const char* date;
   bool older;
   std::vector<std::string> taken;
@@ -211,7 +211,7 @@ TEST(DeletionRun, DateBoundsAtTheDaysEdges) {
       drives.c.SetModified(std::string("DATED/") + file.name, file.when);
     }
     drives.Mount();
-    drives.state.ENGLISH = test.english;
+    drives.state.month_first = test.month_first;
     drives.host.date_text = test.date;
     drives.host.checked = {Box::DeleteAccordingDate};
     if (test.older) drives.host.checked.insert(Box::OlderThan);
@@ -245,7 +245,7 @@ TEST(DeletionRun, AStopAtTheFirstAMiddleOrTheLastEntry) {
     drives.Mount();
     drives.host.stop_at_poll = test.stop_at_poll;
     drives.RunCommand("C:\\E1\\*.*,C:\\E2\\*.*,C:\\E3\\*.*,");
-    EXPECT_TRUE(drives.state.ANNULATION);
+    EXPECT_TRUE(drives.state.cancelled);
     EXPECT_EQ(Kept(drives.c, files), test.left);
     const std::size_t deleted = files.size() - test.left.size();
     EXPECT_EQ(drives.host.lines.size(), deleted);

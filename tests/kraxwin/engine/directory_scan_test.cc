@@ -237,7 +237,7 @@ TEST(DirectoryScan, TableOfTreesOptionsAndAnswers) {
     EXPECT_EQ(drives.host.dialogs, test.dialogs);
     EXPECT_EQ(drives.host.totals_text, test.totals);
     EXPECT_EQ(EngineDrives::Left(drives.c, test.top), test.left);
-    EXPECT_FALSE(drives.state.ANNULATION);
+    EXPECT_FALSE(drives.state.cancelled);
   }
 }
 
@@ -278,7 +278,7 @@ TEST_F(EngineTest, StopPollAfterEveryEntryEndsTheWholeWalk) {
   host.polls = 0;
   host.stop_at_poll = 4 + 3;  // after C.TXT of SUB
   RunCommand("C:\\S\\*.*,");
-  EXPECT_TRUE(state.ANNULATION);
+  EXPECT_TRUE(state.cancelled);
   EXPECT_EQ(host.lines,
             (std::vector<std::string>{"C:\\S\\A.TXT - 3 - Deleted ", "C:\\S\\B.TXT - 3 - Deleted ",
                                       "C:\\S\\SUB\\C.TXT - 3 - Deleted "}));
@@ -296,7 +296,7 @@ TEST_F(EngineTest, AResultListThatRefusesALineStopsTheRun) {
     host.refuse_line_at = 1;
     host.refusal = refusal;
     RunCommand("C:\\L\\*.*,", true);
-    EXPECT_TRUE(state.ANNULATION);
+    EXPECT_TRUE(state.cancelled);
     EXPECT_EQ(host.lines, std::vector<std::string>{"C:\\L\\A.TXT - 3 "});
     EXPECT_EQ(host.dialogs,
               std::vector<std::string>{refusal == LineAdded::OutOfSpace ? "#20003" : "#20011"});
@@ -339,7 +339,7 @@ TEST_F(EngineTest, AnAncestorMovedAwayStopsTheRunOnTheWayUp) {
     std::filesystem::rename(c.Path("D1/D2"), c.Path("OUT/D2"));
   };
   RunCommand("C:\\D1\\*.*,");
-  EXPECT_TRUE(state.ANNULATION);
+  EXPECT_TRUE(state.cancelled);
   EXPECT_EQ(host.dialogs.back(), "! C:\\D1 - Cannot change to this directory (File not found)");
   EXPECT_EQ(Left(c, "D1"), std::vector<std::string>{"Z.TXT"});
   EXPECT_EQ(Left(c, "OUT"), (std::vector<std::string>{"D2\\", "KEEP.TXT"}));

@@ -31,7 +31,7 @@ class EngineDrives {
 
   // A "&Delete" or "&List Only" command on this selection.
   void RunCommand(std::string_view selection, bool list_only = false) {
-    state.LISTONLY = list_only;
+    state.list_only = list_only;
     host.selection_text = selection;
     Engine run = engine();
     DELETEFICDIR(run);

@@ -85,11 +85,11 @@ TEST_F(EngineTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
   c.WriteFile("B.TMP", "abc");
   d.WriteFile("C.TMP", "abc");
   Mount();
-  state.SELECTEDDRIVES[2] = state.SELECTEDDRIVES[3] = true;
+  state.selected_drives[2] = state.selected_drives[3] = true;
   host.checked = {Box::DeleteRecursively, Box::AcrossPartitions};
   host.stop_at_poll = 1;
   RunCommand("\\*.TMP,");
-  EXPECT_TRUE(state.ANNULATION);
+  EXPECT_TRUE(state.cancelled);
   EXPECT_TRUE(d.Exists("C.TMP"));
   EXPECT_EQ(host.lines.size(), 1u);
 }

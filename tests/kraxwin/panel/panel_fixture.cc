@@ -31,7 +31,8 @@ void PanelFixture::Open(std::string_view start) {
   fs = dos::FileSystem::Open("C=" + tree.Path("C") + ";D=" + tree.Path("D"), tree.Path(start),
                              error);
   ASSERT_TRUE(fs) << error;
-  procedure = std::make_unique<BLD_MAINWINCONTROLSCLPROC>(*fs, Profile(), "C:\\");
+  procedure =
+      std::make_unique<BLD_MAINWINCONTROLSCLPROC>(module, *fs, Profile(), "C:\\", shell, clock);
   panel = win::CreateDialogIndirect(KraxMainTemplate(), nullptr, *procedure);
   ASSERT_NE(panel, nullptr);
   panel->show();

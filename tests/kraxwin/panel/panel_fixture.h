@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "kraxwin/panel/control_ids.h"
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
+#include "kraxwin/resources/module.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
@@ -50,11 +51,14 @@ class PanelFixture : public ::testing::Test {
   std::vector<std::string> BoxTexts() const;
 
   test::TempTree tree;
+  const win::Module module = KraxwinModule();
   std::unique_ptr<dos::FileSystem> fs;
   std::unique_ptr<BLD_MAINWINCONTROLSCLPROC> procedure;
   win::Dialog* panel = nullptr;
   std::vector<win::MessageBoxRequest> boxes;
   std::function<int(const win::MessageBoxRequest&)> answer;
+  ShellCommands shell;  // none by default: About and Help open nothing
+  LateClickFilter::Clock clock = std::chrono::steady_clock::now;  // the panel's clock
 };
 
 }  // namespace kraxwin

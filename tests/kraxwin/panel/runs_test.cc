@@ -98,7 +98,7 @@ TEST_F(PanelRuns, StopEndsTheRunWithTotalsThenTheCancelledMessage) {
   Click(id::kRecursively);
   StopSoon();
   Click(id::kListOnly);
-  EXPECT_TRUE(procedure->state().ANNULATION);
+  EXPECT_TRUE(procedure->state().cancelled);
   EXPECT_LT(panel->ListCount(id::kResultList), 2000);
   EXPECT_THAT(BoxTexts(), ElementsAre("KRAX Operation Cancelled ! "));
   EXPECT_NE(Text(id::kTotals).find(" Files, "), std::string::npos);
@@ -113,7 +113,7 @@ TEST_F(PanelRuns, AScreenReaderPressOnStopStopsTheRun) {
   QTimer::singleShot(0, panel,
                      [this] { qobject_cast<QAbstractButton*>(panel->Item(id::kQuit))->click(); });
   Click(id::kListOnly);
-  EXPECT_TRUE(procedure->state().ANNULATION);
+  EXPECT_TRUE(procedure->state().cancelled);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_THAT(BoxTexts(), ElementsAre("KRAX Operation Cancelled ! "));
 }
@@ -128,7 +128,7 @@ TEST_F(PanelRuns, ClicksElsewhereDuringARunAreDropped) {
     Click(id::kSaveOptions);
   });
   Click(id::kListOnly);
-  EXPECT_FALSE(procedure->state().ANNULATION);
+  EXPECT_FALSE(procedure->state().cancelled);
   EXPECT_EQ(panel->ListCount(id::kResultList), 804);  // 800 files and 4 directories
   EXPECT_FALSE(Checked(id::kConfirmFiles));
   EXPECT_FALSE(tree.Exists("WINDOWS/WIN.INI"));
@@ -142,7 +142,7 @@ TEST_F(PanelRuns, ClosingTheWindowDuringARunStopsItThenCloses) {
   QPointer<win::Dialog> watched = panel;
   QTimer::singleShot(0, panel, [this] { panel->close(); });
   Click(id::kDelete);
-  EXPECT_TRUE(procedure->state().ANNULATION);
+  EXPECT_TRUE(procedure->state().cancelled);
   EXPECT_THAT(BoxTexts(), ElementsAre("Sure ?!?"));
   // Some files are left: the run stopped.
   EXPECT_TRUE(tree.Exists("C/WORK/SUB/D9/F199"));
@@ -185,7 +185,7 @@ TEST_F(PanelRuns, AStopSignalDuringZeroFillsStopsTheRunThenCloses) {
     QPointer<win::Dialog> watched = panel;
     Click(id::kDelete);
     EXPECT_TRUE(raised);
-    EXPECT_TRUE(procedure->state().ANNULATION);
+    EXPECT_TRUE(procedure->state().cancelled);
     EXPECT_EQ(StopSignal(), signal);
     int left = 0;
     for (int file = 0; file < 40; ++file) {

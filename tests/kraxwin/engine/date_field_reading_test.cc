@@ -1,4 +1,4 @@
-#include "kraxwin/engine/date_field.h"
+#include "kraxwin/engine/date_field_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 struct DateCase {
   const char* text;
-  bool english;
+  bool month_first;
   std::optional<dos::DateTime> expected;  // empty: refused
 };
 
@@ -35,8 +35,8 @@ TEST(ReadDateField, PositionsOrderYearWindowAndRange) {
       {"", true, std::nullopt},
   };
   for (const DateCase& test : cases) {
-    SCOPED_TRACE(std::string(test.text) + (test.english ? " month first" : " day first"));
-    const std::optional<dos::DateTime> date = ReadDateField(test.text, test.english);
+    SCOPED_TRACE(std::string(test.text) + (test.month_first ? " month first" : " day first"));
+    const std::optional<dos::DateTime> date = ReadDateField(test.text, test.month_first);
     ASSERT_EQ(date.has_value(), test.expected.has_value());
     if (!date) continue;
     EXPECT_EQ(date->year, test.expected->year);

@@ -1,45 +1,42 @@
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 
 #include <utility>
 
 #include "kraxwin/engine/deletion_run.h"
-#include "kraxwin/panel/control_ids.h"
 #include "kraxwin/panel/control_panel.h"
 #include "kraxwin/panel/panel_host.h"
-#include "kraxwin/shell/messages.h"
+#include "kraxwin/resources/messages.h"
+#include "kraxwin/resources/resource_ids.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/directory_listing.h"
 #include "platform/win/message_box.h"
 
 namespace kraxwin {
 
-namespace {
-
-constexpr unsigned kNoFileToDelete = 20005;
-constexpr unsigned kOperationCancelled = 20014;
-
-}  // namespace
-
-BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(dos::FileSystem& file_system,
-                                                     win::Profile profile,
-                                                     std::string windows_directory)
-    : file_system_(file_system),
+BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(
+    const win::Module& resources, dos::FileSystem& file_system, win::Profile profile,
+    std::string windows_directory, ShellCommands shell, LateClickFilter::Clock now)
+    : resources_(resources),
+      file_system_(file_system),
       profile_(std::move(profile)),
-      windows_directory_(std::move(windows_directory)) {}
+      windows_directory_(std::move(windows_directory)),
+      shell_(std::move(shell)),
+      late_click_(std::move(now)) {}
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
-  FILESTOBEDELETED.clear();
-  state_.ENGLISH = true;
-  CHEMINENTIER = file_system_.CurrentDirectory();
-  ATTRIBDIRECTORIES = win::ddl::Exclusive | win::ddl::Drives | win::ddl::Directory;
+  selection_.clear();
+  state_.month_first = true;
+  current_path_ = file_system_.CurrentDirectory();
+  directory_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives | win::ddl::Directory;
   dialog.EnableItem(id::kAddDirectoryBelow, true);
   dialog.EnableItem(id::kDirectoryList, true);
-  ATTRIBFILES = win::ddl::Archive;
+  file_list_attributes_ = win::ddl::Archive;
   dialog.EnableItem(id::kAddFilesBelow, true);
   dialog.EnableItem(id::kFileList, true);
   FillLists(dialog);
-  ATTRIBDRIVES = win::ddl::Exclusive | win::ddl::Drives;
+  drive_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives;
   INITOPTIONS(dialog);
+  NameGovernedControls(dialog);
   dialog.EnableItem(id::kDelete, false);
   dialog.EnableItem(id::kListOnly, false);
   // The drives the profile selected stay in force: they are the ones the drive list shows.
@@ -53,6 +50,7 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
     // and keys go to the run's own poll) and the run's own change of the selection edit line.
     if (id == id::kQuit) run_host_->RequestStop();
     if (id == id::kSelection && code == Notification::EditChange) SelectionChanged(dialog);
+    KeepMarkDuringRun(dialog, id);
     return;
   }
   switch (id) {
@@ -100,44 +98,48 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
       Run(dialog, true);
       return;
     case id::kQuit:
-      Quit(dialog);
+      if (!late_click_.IsLate()) Quit(dialog);
+      return;
+    case win::IDOK:
+      EnterPressed(dialog);
       return;
     default:
-      BLD_MAINWINCONTROLSDLGDEFAULT(dialog, id);
+      BLD_MAINWINCONTROLSDLGDEFAULT(shell_, dialog, id);
   }
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Destroyed(win::Dialog&) {
-  FILESTOBEDELETED.clear();
-  state_.SAVEFILESTOBEDELETED.reset();
+  selection_.clear();
+  state_.last_selection.reset();
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Navigate(win::Dialog& dialog) {
   std::string answer;
   if (!win::DlgDirSelect(dialog, id::kDirectoryList, answer)) return;
   if (!win::DlgDirList(dialog, file_system_, answer + "*.*", id::kDirectoryList, id::kPath,
-                       ATTRIBDIRECTORIES)) {
+                       directory_list_attributes_)) {
     return;
   }
   FillFileList(dialog);
-  CHEMINENTIER = file_system_.CurrentDirectory();
+  current_path_ = file_system_.CurrentDirectory();
 }
 
 void BLD_MAINWINCONTROLSCLPROC::FillLists(win::Dialog& dialog) {
-  win::DlgDirList(dialog, file_system_, "*.*", id::kDirectoryList, id::kPath, ATTRIBDIRECTORIES);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kDirectoryList, id::kPath,
+                  directory_list_attributes_);
   FillFileList(dialog);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::FillFileList(win::Dialog& dialog) {
-  win::DlgDirList(dialog, file_system_, "*.*", id::kFileList, 0, ATTRIBFILES);
+  win::DlgDirList(dialog, file_system_, "*.*", id::kFileList, 0, file_list_attributes_);
 }
 
 void BLD_MAINWINCONTROLSCLPROC::AttributeBoxClicked(win::Dialog& dialog, int box,
                                                     std::uint16_t bits) {
   if (dialog.IsButtonChecked(box)) {
-    ATTRIBFILES |= bits;
+    file_list_attributes_ |= bits;
   } else {
-    ATTRIBFILES &= static_cast<std::uint16_t>(~bits);
+    file_list_attributes_ &= static_cast<std::uint16_t>(~bits);
   }
   FillFileList(dialog);
 }
@@ -160,31 +162,34 @@ void BLD_MAINWINCONTROLSCLPROC::OptionBoxClicked(win::Dialog& dialog, int box) {
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Run(win::Dialog& dialog, bool list_only) {
-  state_.LISTONLY = list_only;
+  state_.list_only = list_only;
   if (!list_only && win::MessageBox(&dialog, "Sure ?!?", "KRAX",
                                     win::MB_OKCANCEL | win::MB_ICONHAND) != win::IDOK) {
     return;
   }
-  LONG_TOBEDELETED = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
-  if (LONG_TOBEDELETED == 0) {
-    Warn(dialog, kNoFileToDelete);
+  selection_length_ = static_cast<std::size_t>(dialog.EditLength(id::kSelection));
+  if (selection_length_ == 0) {
+    Warn(dialog, message::kNoFileToDelete);
     return;
   }
   dialog.ListReset(id::kResultList);
+  ShowRunHeading(dialog);
   bool close_requested = false;
   {
-    PanelHost host(dialog, windows_directory_);
+    PanelHost host(dialog, resources_, windows_directory_);
     Engine engine{state_, file_system_, host};
     run_host_ = &host;
     DELETEFICDIR(engine);
     run_host_ = nullptr;
     close_requested = host.close_requested();
   }
+  late_click_.ButtonGivenBack();
   if (close_requested) {
     Quit(dialog);
     return;
   }
-  if (state_.ANNULATION) Warn(dialog, kOperationCancelled);
+  AnnounceEnd(dialog);
+  if (state_.cancelled) Warn(dialog, message::kOperationCancelled);
   FillLists(dialog);
 }
 
@@ -195,7 +200,7 @@ void BLD_MAINWINCONTROLSCLPROC::Quit(win::Dialog& dialog) {
 }
 
 void BLD_MAINWINCONTROLSCLPROC::Warn(win::Dialog& dialog, unsigned message) {
-  AFFICHERMESSAGE(&dialog, message, std::nullopt, win::MB_ICONEXCLAMATION);
+  AFFICHERMESSAGE(resources_, &dialog, message, std::nullopt, win::MB_ICONEXCLAMATION);
 }
 
 }  // namespace kraxwin

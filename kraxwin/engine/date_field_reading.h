@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -7,12 +8,15 @@
 
 namespace kraxwin {
 
+// The date field is read with at most 8 characters (a text of room 9).
+inline constexpr std::size_t kDateFieldSize = 9;
+
 // Reads the date field as the run and the panel's check both read it: the two characters at
-// positions 1, 4 and 7 are month, day and year when `english` is on, day, month and year when
-// it is off; the separators between them are never looked at. Each piece reads as a decimal
+// positions 1, 4 and 7 are month, day and year when `month_first` is on, day, month and year
+// when it is off; the separators between them are never looked at. Each piece reads as a decimal
 // number (leading blanks and a sign allowed, up to the first other character; no digits give
 // 0). Years 80-99 are 1980-1999, 0-79 are 2000-2079. Empty when the day is not 1-31 or the
 // month not 1-12; the day is not tested against the month.
-std::optional<dos::DateTime> ReadDateField(std::string_view text, bool english);
+std::optional<dos::DateTime> ReadDateField(std::string_view text, bool month_first);
 
 }  // namespace kraxwin

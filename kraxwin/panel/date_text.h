@@ -6,7 +6,7 @@ namespace kraxwin {
 
 // The order and separator of dates in the international settings.
 struct DateOrder {
-  bool english = true;          // month first; day first when false
+  bool month_first = true;      // day first when false
   std::string separator = ".";  // at most one character, possibly none
 };
 

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "kraxwin/engine/run_state.h"
+#include "kraxwin/panel/control_panel.h"
+#include "kraxwin/panel/late_click.h"
 #include "kraxwin/panel/option_boxes.h"
 #include "platform/win/dialog.h"
+#include "platform/win/module.h"
 #include "platform/win/profile.h"
 
 namespace dos {
@@ -21,9 +24,14 @@ class PanelHost;
 // the date field, the options in the profile, and the runs through the deletion engine.
 class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
  public:
-  // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes.
-  BLD_MAINWINCONTROLSCLPROC(dos::FileSystem& file_system, win::Profile profile,
-                            std::string windows_directory);
+  // `resources`: the templates and the string table of the program's messages;
+  // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes;
+  // `shell`: what the About and Help buttons open;
+  // `now`: the clock that tells a late click on "Stop !" (see LateClickFilter).
+  BLD_MAINWINCONTROLSCLPROC(const win::Module& resources, dos::FileSystem& file_system,
+                            win::Profile profile, std::string windows_directory,
+                            ShellCommands shell = {},
+                            LateClickFilter::Clock now = std::chrono::steady_clock::now);
 
   bool InitDialog(win::Dialog& dialog) override;
   void Command(win::Dialog& dialog, int id, win::Notification code) override;
@@ -31,8 +39,8 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   const RunState& state() const { return state_; }
   // The selection buffer: the selection edit line's text as last seen.
-  const std::string& selection() const { return FILESTOBEDELETED; }
-  const std::string& current_path() const { return CHEMINENTIER; }
+  const std::string& selection() const { return selection_; }
+  const std::string& current_path() const { return current_path_; }
 
  private:
   void Navigate(win::Dialog& dialog);
@@ -63,18 +71,28 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
 
   void Warn(win::Dialog& dialog, unsigned message);
 
+  // Keyboard and screen readers.
+  void EnterPressed(win::Dialog& dialog);
+  void KeepMarkDuringRun(win::Dialog& dialog, int box);
+  void NameGovernedControls(win::Dialog& dialog);
+  void ShowRunHeading(win::Dialog& dialog);
+  void AnnounceEnd(win::Dialog& dialog);
+
   // The engine's host while a run is under way, else null.
   PanelHost* run_host_ = nullptr;
+  const win::Module& resources_;
   dos::FileSystem& file_system_;
   win::Profile profile_;
   std::string windows_directory_;
+  ShellCommands shell_;
   RunState state_;
-  std::string FILESTOBEDELETED;
-  std::size_t LONG_TOBEDELETED = 0;
-  std::string CHEMINENTIER;
-  std::uint16_t ATTRIBDIRECTORIES = 0;
-  std::uint16_t ATTRIBFILES = 0;
-  std::uint16_t ATTRIBDRIVES = 0;
+  LateClickFilter late_click_;
+  std::string selection_;
+  std::size_t selection_length_ = 0;
+  std::string current_path_;
+  std::uint16_t directory_list_attributes_ = 0;
+  std::uint16_t file_list_attributes_ = 0;
+  std::uint16_t drive_list_attributes_ = 0;
 };
 
 }  // namespace kraxwin

@@ -1,4 +1,4 @@
-#include "kraxwin/panel/date_field.h"
+#include "kraxwin/panel/date_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "kraxwin/panel/usercode.h"
+#include "kraxwin/panel/panel_dialog.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <ctime>
 
-#include "kraxwin/panel/date_field.h"
+#include "kraxwin/panel/date_text.h"
 #include "tests/kraxwin/panel/panel_fixture.h"
 
 namespace kraxwin {
@@ -148,8 +148,8 @@ TEST_F(PanelFixture, TypingEnablesTheRunButtonsAndEnterAndEscDoNothing) {
 TEST_F(PanelFixture, MnemonicsAndTabOrderFollowTheTemplate) {
   Open();
   panel->FocusItem(id::kSelection);
-  const int order[] = {id::kDirectoryList, id::kAddDirectoryBelow, id::kFileList,
-                       id::kAddFilesBelow, id::kListOnly};
+  const int order[] = {id::kResultList, id::kDirectoryList, id::kAddDirectoryBelow,
+                       id::kFileList,   id::kAddFilesBelow, id::kListOnly};
   // Disabled controls are passed over: the run buttons are disabled with no selection.
   Type(id::kSelection, "X");
   for (int next : order) {
@@ -211,7 +211,7 @@ TEST_F(PanelFixture, OptionsRoundTripThroughTheProfile) {
   EXPECT_FALSE(Checked(id::kOlder) || Checked(id::kHiddenSystem) || Checked(id::kFirstLevel));
   EXPECT_EQ(Text(id::kDate), "99/99/99");
   EXPECT_THAT(panel->ListSelectedItems(id::kDriveList), ElementsAre(1, 2));
-  EXPECT_EQ(procedure->state().SELECTEDDRIVES[2], true);
+  EXPECT_EQ(procedure->state().selected_drives[2], true);
   EXPECT_EQ(Profile().GetString("Other", "Key", "", 10), "1");
   EXPECT_EQ(Profile().GetString("Krax", "ListPartitions", "", 30), "CD");
 }
@@ -258,6 +258,17 @@ TEST_F(PanelFixture, AttributeBoxesWidenTheFileList) {
   EXPECT_EQ(Lines(id::kFileList).size(), plain);
   Click(id::kHiddenSystem);
   EXPECT_EQ(Lines(id::kFileList).size(), plain + 1);
+}
+
+TEST_F(PanelFixture, AboutAndHelpAreTheShellsToOpenOverThePanel) {
+  std::vector<std::string> opened;
+  shell.about = [&](QWidget* owner) { opened.push_back(owner == panel ? "about" : "?"); };
+  shell.help = [&](QWidget* owner) { opened.push_back(owner == panel ? "help" : "?"); };
+  Open();
+  Click(id::kAbout);
+  Click(id::kHelp);
+  EXPECT_THAT(opened, ElementsAre("about", "help"));
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
