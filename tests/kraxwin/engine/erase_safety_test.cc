@@ -1,7 +1,10 @@
 // What the engine's walk destroys, and what it must not: data is destroyed only together with
 // its name, a mounted entry is never touched, and every failure is shown.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -107,6 +110,37 @@ TEST_F(EngineTest, BoxesChangedDuringARunChangeNothingOfIt) {
   EXPECT_EQ(host.lines,
             (std::vector<std::string>{"C:\\Z\\A.TXT - 3 - Erased ", "C:\\Z\\B.TXT - 3 - Erased "}));
   EXPECT_EQ(host.dialogs.size(), 2u);
+}
+
+// No depth may crash the walk: a tree deeper than the stack of a recursive walk allowed is
+// listed and then deleted whole, with its totals.
+TEST_F(EngineTest, ATreeOfAnyDepthIsWalkedWithoutCrashing) {
+  constexpr int kLevels = 25000;
+  // In memory where that can be had: on a disk, removing so many levels takes minutes.
+  const bool in_memory = mount("kraxwin-test", c.root().c_str(), "tmpfs", 0, nullptr) == 0;
+  int directory = open(c.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(mkdirat(directory, "TOP", 0755), 0);
+  for (int level = 0; level <= kLevels; ++level) {
+    const int below = openat(directory, level == 0 ? "TOP" : "D", O_RDONLY | O_DIRECTORY);
+    close(directory);
+    directory = below;
+    if (level < kLevels) {
+      ASSERT_EQ(mkdirat(directory, "D", 0755), 0) << level;
+    }
+  }
+  close(openat(directory, "X.TXT", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  close(directory);
+  Mount();
+  host.checked = {Box::DeleteRecursively};
+  RunCommand("C:\\TOP\\X.TXT,", true);
+  EXPECT_EQ(host.totals_text, "1 Files, 0 Directories, 0 Bytes");
+  host.lines.clear();
+  RunCommand("C:\\TOP\\*.*,");
+  EXPECT_EQ(host.totals_text, "1 Files, " + std::to_string(kLevels) + " Directories, " +
+                                  std::to_string(kLevels * 2048) + " Bytes");
+  EXPECT_EQ(Left(c, "TOP"), std::vector<std::string>{});
+  EXPECT_EQ(fs().CurrentDirectory(), "C:\\");
+  if (in_memory) umount2(c.root().c_str(), MNT_DETACH);
 }
 
 }  // namespace
