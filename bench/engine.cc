@@ -7,10 +7,53 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kraxwin/engine/deletion_run.h"
 #include "platform/dos/file_system.h"
-#include "tests/support/scripted_host.h"
+
+namespace {
+
+// A host without a window: recursion checked, every other box clear, each question answered
+// Cancel; result lines kept in memory as the panel's list keeps them.
+class BenchHost : public kraxwin::EngineHost {
+ public:
+  explicit BenchHost(std::string selection) : selection_(std::move(selection)) {}
+
+  bool IsChecked(kraxwin::OptionBox box) override {
+    return box == kraxwin::OptionBox::DeleteRecursively;
+  }
+  kraxwin::Answer Ask(std::string_view) override {
+    ++dialogs;
+    return kraxwin::Answer::Cancel;
+  }
+  void Warn(std::string_view) override { ++dialogs; }
+  void ShowMessage(unsigned, kraxwin::MessageStyle) override { ++dialogs; }
+  kraxwin::LineAdded AppendLine(std::string_view line) override {
+    lines.emplace_back(line);
+    return kraxwin::LineAdded::Added;
+  }
+  bool StopRequested() override { return false; }
+  void ShowCursor(kraxwin::Cursor) override {}
+  std::string DateText() override { return {}; }
+  std::string SelectionText() override { return selection_; }
+  void SetSelectionText(std::string_view text) override { selection_ = text; }
+  void SetTotalsText(std::string_view text) override { totals = text; }
+  void SetQuitButtonText(std::string_view) override {}
+  std::string WindowsDirectory() override { return "C:\\"; }
+  void DestroyWindows() override {}
+
+  std::vector<std::string> lines;
+  std::string totals;
+  int dialogs = 0;
+
+ private:
+  std::string selection_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3 || (std::strcmp(argv[1], "list") != 0 && std::strcmp(argv[1], "delete") != 0)) {
@@ -25,11 +68,9 @@ int main(int argc, char** argv) {
   }
   kraxwin::RunState state;
   state.list_only = std::strcmp(argv[1], "list") == 0;
-  test::ScriptedHost host;
-  host.checked = {kraxwin::OptionBox::DeleteRecursively};
-  host.selection_text = argv[2];
+  BenchHost host(argv[2]);
   kraxwin::Engine engine{state, *fs, host};
   kraxwin::DELETEFICDIR(engine);
-  std::printf("%zu lines; %s\n", host.lines.size(), host.totals_text.c_str());
-  return host.dialogs.empty() ? 0 : 1;
+  std::printf("%zu lines; %s\n", host.lines.size(), host.totals.c_str());
+  return host.dialogs == 0 ? 0 : 1;
 }

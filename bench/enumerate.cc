@@ -3,6 +3,7 @@
 // time compares with find -printf.
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/file_system.h"
@@ -13,15 +14,15 @@ void Enumerate(dos::FileSystem& file_system, std::FILE* out) {
   const std::string directory = file_system.CurrentDirectory();
   const char* separator = directory.ends_with('\\') ? "" : "\\";
   dos::FindRecord record;
-  for (dos::Error error = file_system.FindFirst("*.*", dos::attr::AllEntries, record);
+  for (dos::Error error = file_system.FindFirst("*.*", dos::attr::kAllEntries, record);
        !dos::Failed(error); error = file_system.FindNext(record)) {
     if (record.name == "." || record.name == "..") continue;
     std::fprintf(out, "%s%s%s %llu %d %02x\n", directory.c_str(), separator, record.name.c_str(),
                  static_cast<unsigned long long>(record.size), record.stamp, record.attrib);
-    if ((record.attrib & dos::attr::Directory) &&
+    if ((record.attrib & dos::attr::kDirectory) &&
         !dos::Failed(file_system.EnterSubdirectory(record.name))) {
       Enumerate(file_system, out);
-      file_system.ChangeDirectory("..");
+      std::ignore = file_system.ChangeDirectory("..");  // back up to where it entered
     }
   }
 }

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
                     Qt::LeftButton);
   const qint64 end_ms = clock.elapsed();
   paints.Mark(end_ms);
-  std::printf("%.3f %d %lld %lld\n", end_ms / 1000.0, panel->ListCount(kraxwin::id::kResultList),
+  std::printf("%.3f %d %lld %lld\n", static_cast<double>(end_ms) / 1000.0,
+              panel->ListCount(kraxwin::id::kResultList),
               static_cast<long long>(paints.longest_gap_ms),
               static_cast<long long>(stop_clicked_ms >= 0 ? end_ms - stop_clicked_ms : 0));
   delete panel;

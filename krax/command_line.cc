@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "krax/date_limits.h"
@@ -28,33 +29,36 @@ void Refuse(Krax& krax, std::string_view message) {
   if (krax.plain_output) std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
 }
 
-bool AnyPending(const RunState& state) {
-  return state.PendingF || state.PendingN || state.PendingO;
-}
+// The F, N or O options whose parameter comes next. Each pass keeps its own.
+struct PendingValue {
+  bool list_file = false;  // F
+  bool newer = false;      // N
+  bool older = false;      // O
 
-void ClearPending(RunState& state) {
-  state.PendingF = state.PendingN = state.PendingO = false;
-}
-
-void SetPending(RunState& state, char letter) {
-  if (letter == 'F') state.PendingF = true;
-  if (letter == 'N') state.PendingN = true;
-  if (letter == 'O') state.PendingO = true;
-}
+  bool Any() const { return list_file || newer || older; }
+  bool Date() const { return newer || older; }
+  int Count() const { return int(list_file) + int(newer) + int(older); }
+  void Clear() { list_file = newer = older = false; }
+  void Set(char letter) {
+    if (letter == 'F') list_file = true;
+    if (letter == 'N') newer = true;
+    if (letter == 'O') older = true;
+  }
+};
 
 // Pass B on the letters of one option parameter.
-bool CheckOptionLetters(Krax& krax, std::string_view letters) {
-  RunState& state = krax.state;
+bool CheckOptionLetters(Krax& krax, PendingValue& pending, std::string_view letters) {
+  const Options& options = krax.options;
   for (const char letter : letters) {
     if (kCommandLineLetters.find(letter) == std::string_view::npos) {
-      Refuse(krax, Concat({Pick(state, "Unknown option '", "Option inconnue '"),
+      Refuse(krax, Concat({Pick(options, "Unknown option '", "Option inconnue '"),
                            std::string_view(&letter, 1), "'"}));
       return false;
     }
-    SetPending(state, letter);
+    pending.Set(letter);
   }
-  if (int(state.PendingF) + int(state.PendingN) + int(state.PendingO) >= 2) {
-    Refuse(krax, Pick(state, "F, N and O options are not combinable.",
+  if (pending.Count() >= 2) {
+    Refuse(krax, Pick(options, "F, N and O options are not combinable.",
                       "Les options F, N et O ne sont pas combinables."));
     return false;
   }
@@ -62,25 +66,26 @@ bool CheckOptionLetters(Krax& krax, std::string_view letters) {
 }
 
 // Pass B on the parameter an F, N or O option waits for.
-bool CheckOptionValue(Krax& krax, const std::string& parameter) {
-  RunState& state = krax.state;
+bool CheckOptionValue(Krax& krax, const PendingValue& pending, const std::string& parameter) {
+  const Options& options = krax.options;
   if (IsOptionParameter(parameter)) {
-    Refuse(krax, Pick(state, "F, N and O options must be followed by the corresponding parameter.",
-                      "Les options F, N et O doivent être suivies du paramètre correspondant."));
+    Refuse(krax,
+           Pick(options, "F, N and O options must be followed by the corresponding parameter.",
+                "Les options F, N et O doivent être suivies du paramètre correspondant."));
     return false;
   }
-  if ((state.PendingN || state.PendingO) && !ReadDate(parameter, state.English)) {
-    Refuse(krax, Concat({Pick(state, "Incorrect date specification with N or O option : ",
+  if (pending.Date() && !ReadDate(parameter, options.english)) {
+    Refuse(krax, Concat({Pick(options, "Incorrect date specification with N or O option : ",
                               "Spécification de date incorrecte avec l'option N ou O : "),
                          parameter}));
     return false;
   }
   dos::TextReader list;
-  if (state.PendingF && dos::Failed(krax.fs.OpenText(parameter, list))) {
-    Refuse(krax, ListFileNotFound(state, parameter));
+  if (pending.list_file && dos::Failed(krax.fs.OpenText(parameter, list))) {
+    Refuse(krax, ListFileNotFound(options, parameter));
     return false;
   }
-  if (list.IsOpen()) list.Close();
+  if (list.IsOpen()) std::ignore = list.Close();  // only read: nothing to lose
   return true;
 }
 
@@ -92,10 +97,10 @@ bool CheckNoInnerBlank(Krax& krax, std::string_view argument) {
   const auto last = std::find_if_not(argument.rbegin(), argument.rend(), blank).base();
   if (first >= last || std::find_if(first, last, blank) == last) return true;
   Refuse(krax,
-         Concat({Pick(krax.state, "Blank inside a parameter : '", "Blanc dans un paramètre : '"),
+         Concat({Pick(krax.options, "Blank inside a parameter : '", "Blanc dans un paramètre : '"),
                  argument, "'"}));
   Refuse(krax,
-         Pick(krax.state, "A DOS name holds no blank: type the short name that KRAX /L shows.",
+         Pick(krax.options, "A DOS name holds no blank: type the short name that KRAX /L shows.",
               "Un nom DOS n'a pas de blanc : tapez le nom court que montre KRAX /L."));
   return false;
 }
@@ -103,26 +108,27 @@ bool CheckNoInnerBlank(Krax& krax, std::string_view argument) {
 // A specification whose last part the split would cut names another file than the one typed.
 bool CheckNotCut(Krax& krax, const std::string& specification) {
   if (!WouldBeCut(specification)) return true;
-  Refuse(krax, Concat({Pick(krax.state, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
+  Refuse(krax, Concat({Pick(krax.options, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
                        specification}));
-  Refuse(krax, Pick(krax.state, "It would be cut: type the short name that KRAX /L shows.",
+  Refuse(krax, Pick(krax.options, "It would be cut: type the short name that KRAX /L shows.",
                     "Il serait coupé : tapez le nom court que montre KRAX /L."));
   return false;
 }
 
 // Pass C on the letters of one option parameter.
-void ApplyOptionLetters(RunState& state, std::string_view letters) {
+void ApplyOptionLetters(Options& options, PendingValue& pending, std::string_view letters) {
   for (const char letter : letters) {
-    if (bool* flag = OptionFlag(state, letter)) *flag = !*flag;
-    SetPending(state, letter);
+    if (bool* flag = OptionFlag(options, letter)) *flag = !*flag;
+    pending.Set(letter);
   }
 }
 
-void SetDateLimit(RunState& state, const std::string& parameter) {
-  const std::optional<dos::DateTime> day = ReadDate(parameter, state.English);
+void SetDateLimit(DateLimits& limits, const PendingValue& pending, bool english,
+                  const std::string& parameter) {
+  const std::optional<dos::DateTime> day = ReadDate(parameter, english);
   if (!day) return;  // refused by pass B
-  if (state.PendingO) state.OlderLimit = deletion::OlderBoundOf(*day);
-  if (state.PendingN) state.NewerLimit = deletion::NewerBoundOf(*day);
+  if (pending.older) limits.older = deletion::OlderBoundOf(*day);
+  if (pending.newer) limits.newer = deletion::NewerBoundOf(*day);
 }
 
 }  // namespace
@@ -150,7 +156,7 @@ bool IsOptionParameter(std::string_view parameter) {
 }
 
 bool ServeHelpOrEditor(Krax& krax) {
-  for (const std::string& parameter : krax.state.Parameters) {
+  for (const std::string& parameter : krax.arguments.parameters) {
     if (!IsOptionParameter(parameter) || parameter.size() < 2) continue;
     switch (parameter[1]) {
       case 'I':
@@ -168,7 +174,7 @@ bool ServeHelpOrEditor(Krax& krax) {
         ShowHelp(krax, "EN");
         return true;
       case '?':
-        ShowHelp(krax, krax.state.English ? "EN" : "FR");
+        ShowHelp(krax, krax.options.english ? "EN" : "FR");
         return true;
       default:
         break;
@@ -178,36 +184,36 @@ bool ServeHelpOrEditor(Krax& krax) {
 }
 
 bool CheckParameters(Krax& krax) {
-  RunState& state = krax.state;
-  for (const std::string& argument : state.Arguments) {
+  for (const std::string& argument : krax.arguments.as_passed) {
     if (!CheckNoInnerBlank(krax, argument)) return false;
   }
-  for (const std::string& parameter : state.Parameters) {
-    if (IsOptionParameter(parameter) && !AnyPending(state)) {
-      if (!CheckOptionLetters(krax, std::string_view(parameter).substr(1))) return false;
+  PendingValue pending;  // one pending at the end is ignored
+  for (const std::string& parameter : krax.arguments.parameters) {
+    if (IsOptionParameter(parameter) && !pending.Any()) {
+      if (!CheckOptionLetters(krax, pending, std::string_view(parameter).substr(1))) return false;
       continue;
     }
-    if (AnyPending(state) ? !CheckOptionValue(krax, parameter) : !CheckNotCut(krax, parameter)) {
+    if (pending.Any() ? !CheckOptionValue(krax, pending, parameter)
+                      : !CheckNotCut(krax, parameter)) {
       return false;
     }
-    ClearPending(state);
+    pending.Clear();
   }
-  ClearPending(state);  // a pending option at the end is ignored
   return true;
 }
 
 RunEnd DoParameters(Krax& krax) {
-  RunState& state = krax.state;
-  for (const std::string& parameter : state.Parameters) {
-    if (IsOptionParameter(parameter) && !AnyPending(state)) {
-      ApplyOptionLetters(state, std::string_view(parameter).substr(1));
+  PendingValue pending;
+  for (const std::string& parameter : krax.arguments.parameters) {
+    if (IsOptionParameter(parameter) && !pending.Any()) {
+      ApplyOptionLetters(krax.options, pending, std::string_view(parameter).substr(1));
       continue;
     }
-    if (state.Verbose || state.ListOnly) DrawTitle(krax, TitleMode::Run);
+    if (krax.options.verbose || krax.options.list_only) DrawTitle(krax, TitleMode::Run);
     RunEnd end = RunEnd::Finished;
-    if (state.PendingN || state.PendingO) {
-      SetDateLimit(state, parameter);
-    } else if (state.PendingF) {
+    if (pending.Date()) {
+      SetDateLimit(krax.limits, pending, krax.options.english, parameter);
+    } else if (pending.list_file) {
       end = WorkThroughListFile(krax, parameter);
     } else {
       end = ResolveSpecification(krax, parameter);
@@ -215,7 +221,7 @@ RunEnd DoParameters(Krax& krax) {
     if (end == RunEnd::Finished && EscWaiting(krax.keyboard)) end = RunEnd::Stopped;
     if (end == RunEnd::Stopped) StopRun(krax);
     if (end != RunEnd::Finished) return end;
-    ClearPending(state);
+    pending.Clear();
   }
   return RunEnd::Finished;
 }

@@ -13,20 +13,20 @@ constexpr int kPageLines = 19;
 constexpr int kWorkRows = 20;          // the work window under the title
 constexpr int kPausePromptChars = 68;  // the longer of the two pause prompts
 // A DOS command line fits in two rows; a longer one would run into the rows drawn below it.
-constexpr std::size_t kTitleChars = 2 * console::kColumns;
+constexpr std::size_t kTitleChars = std::size_t{2} * console::kColumns;
 constexpr char kHorizontalLine = '\xC4';  // code 196
 
-std::string_view ModeLine(const RunState& state, TitleMode mode) {
+std::string_view ModeLine(const Options& options, TitleMode mode) {
   switch (mode) {
     case TitleMode::Run:
-      return Pick(state, "Type <ESC> to stop KRAX action.", "Tapez <ESC> pour arrêter KRAX.");
+      return Pick(options, "Type <ESC> to stop KRAX action.", "Tapez <ESC> pour arrêter KRAX.");
     case TitleMode::Help:
-      return Pick(state,
+      return Pick(options,
                   "↑ and ↓ for line scrolling, ▲ and ▼ for page scrolling, <ESC> to stop help",
                   "↑ / ↓ ou ▲ / ▼ pour défilement par ligne ou par page, <ESC> pour arrêter "
                   "l'aide");
     case TitleMode::Editor:
-      return Pick(state,
+      return Pick(options,
                   "KRAX Default Options - Letter to toggle option - <┘ to save - <ESC> to quit",
                   "KRAX Options Défaut - Lettre = Basculer option - <┘ = Valider - <ESC> = "
                   "Quitter");
@@ -34,10 +34,10 @@ std::string_view ModeLine(const RunState& state, TitleMode mode) {
   return {};
 }
 
-std::string TitleText(const RunState& state, TitleMode mode) {
+std::string TitleText(const Krax& krax, TitleMode mode) {
   std::string text = "KRAX ";
-  if (mode == TitleMode::Run && !state.TitleOptions.empty()) text += state.TitleOptions + " ";
-  for (const std::string& parameter : state.Parameters)
+  if (mode == TitleMode::Run && !krax.title_options.empty()) text += krax.title_options + " ";
+  for (const std::string& parameter : krax.arguments.parameters)
     text += parameter + " ";
   return text.substr(0, kTitleChars);
 }
@@ -69,53 +69,51 @@ void DrawTitle(Krax& krax, TitleMode mode) {
   screen.SetWindow(1, 1, console::kColumns, screen.rows());
   screen.Clear();
   screen.SetIntensity(console::Intensity::High);
-  Say(krax, TitleText(krax.state, mode));
+  Say(krax, TitleText(krax, mode));
   screen.GotoXY(1, 2);
   Say(krax, kBanner);
   screen.GotoXY(1, 3);
   screen.Write(std::string(console::kColumns, kHorizontalLine));
   screen.GotoXY(1, 4);
-  Say(krax, ModeLine(krax.state, mode));
+  Say(krax, ModeLine(krax.options, mode));
   screen.SetIntensity(console::Intensity::Normal);
   // Row 5 stays empty; a screen of 24 rows leaves it out.
   screen.SetWindow(1, screen.rows() - kWorkRows + 1, console::kColumns, screen.rows());
 }
 
 bool PageTick(Krax& krax) {
-  RunState& state = krax.state;
-  if (!state.Paginate || ++state.PageCounter != kPageLines) return true;
+  if (!krax.options.paginate || ++krax.page_lines != kPageLines) return true;
   EndLineIfNeeded(krax);
-  Say(krax, Pick(state, "Type any key to continue or <ESC> to abort ...",
+  Say(krax, Pick(krax.options, "Type any key to continue or <ESC> to abort ...",
                  "Tapez une touche quelconque pour continuer ou <ESC> pour arrêter ..."));
   krax.screen.GotoXY(1, krax.screen.WhereY());
   const int key = ReadWholeKey(krax.keyboard);
   krax.screen.Write(std::string(kPausePromptChars, ' '));
   krax.screen.GotoXY(1, krax.screen.WhereY());
   if (key == console::kEsc) return false;
-  state.PageCounter = 0;
+  krax.page_lines = 0;
   return true;
 }
 
 void StopRun(Krax& krax) {
   RestoreStartDirectory(krax);
   EndLineIfNeeded(krax);
-  SayLine(krax, Pick(krax.state, "KRAX Stopped.", "Arrêt de KRAX."));
+  SayLine(krax, Pick(krax.options, "KRAX Stopped.", "Arrêt de KRAX."));
   ShowSummary(krax);
 }
 
 void ShowSummary(Krax& krax) {
-  const RunState& state = krax.state;
   EndLineIfNeeded(krax);
-  Say(krax, state.ListOnly ? Pick(state, "Listed : ", "Listés : ")
-                           : Pick(state, "Deleted : ", "Détruits : "));
-  Say(krax, std::to_string(state.FileCount));
-  Say(krax, Pick(state, " Files - ", " Fichiers - "));
-  Say(krax, std::to_string(state.DirectoryCount));
-  Say(krax, Pick(state, " Directories - ", " Répertoires - "));
-  Say(krax, std::to_string(state.ByteTotal));
-  SayLine(krax, Pick(state, " Bytes.", " Octets."));
-  if (state.WarningFlag) {
-    SayLine(krax, Pick(state, "WARNING : Some files or directories couldn't be deleted.",
+  Say(krax, krax.options.list_only ? Pick(krax.options, "Listed : ", "Listés : ")
+                                   : Pick(krax.options, "Deleted : ", "Détruits : "));
+  Say(krax, std::to_string(krax.totals.files));
+  Say(krax, Pick(krax.options, " Files - ", " Fichiers - "));
+  Say(krax, std::to_string(krax.totals.directories));
+  Say(krax, Pick(krax.options, " Directories - ", " Répertoires - "));
+  Say(krax, std::to_string(krax.totals.bytes));
+  SayLine(krax, Pick(krax.options, " Bytes.", " Octets."));
+  if (krax.totals.warning) {
+    SayLine(krax, Pick(krax.options, "WARNING : Some files or directories couldn't be deleted.",
                        "ATTENTION : Certains fichiers ou répertoires n'ont pu être détruits."));
   }
 }

@@ -66,33 +66,33 @@ void Bell(Krax& krax) {
 // The X stands under "On" or under "Off".
 void ShowMark(Krax& krax, const OptionRow& option) {
   WriteAt(krax, kValueColumn, option.row,
-          *OptionFlag(krax.state, option.letter) ? " X      " : "      X ");
+          *OptionFlag(krax.options, option.letter) ? " X      " : "      X ");
 }
 
 void ShowLanguage(Krax& krax) {
-  WriteAt(krax, kValueColumn, kLanguageRow, krax.state.English ? "English " : "Français");
+  WriteAt(krax, kValueColumn, kLanguageRow, krax.options.english ? "English " : "Français");
 }
 
 // The answer letter follows the language chosen now: O for yes in French.
 void ShowAnswer(Krax& krax) {
-  const bool yes = krax.state.DefaultAnswer == 'Y';
-  WriteAt(krax, kValueColumn, kAnswerRow, yes ? Pick(krax.state, "Y", "O") : "N");
+  const bool yes = krax.options.default_answer == 'Y';
+  WriteAt(krax, kValueColumn, kAnswerRow, yes ? Pick(krax.options, "Y", "O") : "N");
 }
 
 void DrawPage(Krax& krax) {
   DrawTitle(krax, TitleMode::Editor);
-  const RunState& state = krax.state;
   WriteAt(krax, kLabelColumn, kHeadingRow,
-          Pick(state, "Options available on command line :",
+          Pick(krax.options, "Options available on command line :",
                "Options disponibles sur la ligne de commande :"));
   for (const OptionRow& option : kOptionRows) {
-    WriteAt(krax, kLabelColumn, option.row, Pick(state, option.english, option.french));
+    WriteAt(krax, kLabelColumn, option.row, Pick(krax.options, option.english, option.french));
   }
-  WriteAt(krax, kLabelColumn, kOtherOptionsRow, Pick(state, "Other options :", "Autres options :"));
+  WriteAt(krax, kLabelColumn, kOtherOptionsRow,
+          Pick(krax.options, "Other options :", "Autres options :"));
   WriteAt(krax, kLabelColumn, kLanguageRow,
-          Pick(state, "E - Language (English or French)", "E - Langue de travail"));
+          Pick(krax.options, "E - Language (English or French)", "E - Langue de travail"));
   WriteAt(krax, kLabelColumn, kAnswerRow,
-          Pick(state, "Y - Default answer for confirmations",
+          Pick(krax.options, "Y - Default answer for confirmations",
                "Y - Réponse par défaut proposée sur confirmation"));
 
   // The colons go over the labels, so a label that reaches column 62 loses its last letter.
@@ -101,7 +101,7 @@ void DrawPage(Krax& krax) {
   WriteAt(krax, kColonColumn, kLanguageRow, ":");
   WriteAt(krax, kColonColumn, kAnswerRow, ":");
 
-  WriteAt(krax, kValueColumn, kHeadingRow, Pick(state, "On   Off", "Oui  Non"));
+  WriteAt(krax, kValueColumn, kHeadingRow, Pick(krax.options, "On   Off", "Oui  Non"));
   for (const OptionRow& option : kOptionRows)
     ShowMark(krax, option);
   ShowLanguage(krax);
@@ -110,22 +110,21 @@ void DrawPage(Krax& krax) {
 
 // Flips the setting of an upper-cased key and shows its new value; false for any other key.
 bool ToggleOption(Krax& krax, int key) {
-  RunState& state = krax.state;
   for (const OptionRow& option : kOptionRows) {
     if (key == option.letter) {
-      bool& flag = *OptionFlag(state, option.letter);
+      bool& flag = *OptionFlag(krax.options, option.letter);
       flag = !flag;
       ShowMark(krax, option);
       return true;
     }
   }
   if (key == 'E') {
-    state.English = !state.English;
+    krax.options.english = !krax.options.english;
     ShowLanguage(krax);
     return true;
   }
   if (key == 'Y') {
-    state.DefaultAnswer = state.DefaultAnswer == 'Y' ? 'N' : 'Y';
+    krax.options.default_answer = krax.options.default_answer == 'Y' ? 'N' : 'Y';
     ShowAnswer(krax);
     return true;
   }
@@ -135,24 +134,24 @@ bool ToggleOption(Krax& krax, int key) {
 // A failure leaves the old file whole. Two bells and a line on the page say so: the bells
 // alone are easily missed.
 void SaveDefaults(Krax& krax) {
-  const std::string content = DefaultsLine(krax.state) + "\r\n";
+  const std::string content = DefaultsLine(krax.options) + "\r\n";
   if (!dos::Failed(krax.program.ReplaceFile(kDefaultsFile, content))) return;
   krax.screen.Write("\a\a");
   WriteAt(krax, kLabelColumn, kKeyRow,
-          Pick(krax.state, "Cannot save KRAX.CFG : the default options are unchanged.",
+          Pick(krax.options, "Cannot save KRAX.CFG : the default options are unchanged.",
                "Impossible d'enregistrer KRAX.CFG : options par défaut inchangées."));
 }
 
 }  // namespace
 
-std::string DefaultsLine(const RunState& state) {
-  RunState flags = state;  // OptionFlag hands out writable flags
+std::string DefaultsLine(const Options& options) {
+  Options flags = options;  // OptionFlag hands out writable flags
   std::string line;
   for (const OptionRow& option : kOptionRows) {
     if (*OptionFlag(flags, option.letter)) line += option.letter;
   }
-  if (!state.English) line += 'E';
-  if (state.DefaultAnswer == 'Y') line += 'Y';
+  if (!options.english) line += 'E';
+  if (options.default_answer == 'Y') line += 'Y';
   return line;
 }
 

@@ -12,6 +12,6 @@ void EditDefaults(Krax& krax);
 
 // The line KRAX.CFG holds, without its CR LF: the letters of the settings that are on, in the
 // order C D K L P R S V X Z 1, then E for French and Y for the default answer yes.
-std::string DefaultsLine(const RunState& state);
+std::string DefaultsLine(const Options& options);
 
 }  // namespace krax

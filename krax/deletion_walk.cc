@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace krax {
 
 namespace {
 
-constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+constexpr std::uint8_t kSpecialBits =
+    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
 constexpr int kLabelChars = 14;  // every result label has this length
 
 // The current directory as DOS reports it, kept up to date as the walk goes down and up, so
@@ -58,26 +60,26 @@ void GoToColumnOne(Krax& krax) {
   krax.screen.GotoXY(1, krax.screen.WhereY());
 }
 
-bool WithinDateLimits(const RunState& state, std::int32_t stamp) {
-  return deletion::WithinDateBounds(state.OlderLimit, state.NewerLimit, stamp);
+bool WithinDateLimits(const DateLimits& limits, std::int32_t stamp) {
+  return deletion::WithinDateBounds(limits.older, limits.newer, stamp);
 }
 
-bool TakesAttributes(const RunState& state, std::uint8_t attributes) {
-  return state.SpecialFiles || (attributes & kSpecialBits) == 0;
+bool TakesAttributes(const Options& options, std::uint8_t attributes) {
+  return options.special_files || (attributes & kSpecialBits) == 0;
 }
 
 // `reason`: the errno value of the failure, 0 when unknown.
 void ReportNotDeleted(Krax& krax, int reason) {
-  if (krax.state.Verbose) {
-    SayLine(krax, Concat({Pick(krax.state, " - NOT deleted", " - NON détruit"),
-                          deletion::ReasonSuffix(reason, krax.state.English)}));
+  if (krax.options.verbose) {
+    SayLine(krax, Concat({Pick(krax.options, " - NOT deleted", " - NON détruit"),
+                          deletion::ReasonSuffix(reason, krax.options.english)}));
   }
-  krax.state.WarningFlag = true;
+  krax.totals.warning = true;
 }
 
 void CountDeleted(Krax& krax, std::int64_t& count, std::uint64_t size) {
   ++count;
-  krax.state.ByteTotal += static_cast<std::int64_t>(size);
+  krax.totals.bytes += static_cast<std::int64_t>(size);
 }
 
 // One directory of the walk: its search, and what it waits for while a subdirectory is walked.
@@ -106,8 +108,8 @@ class Walk {
   enum class Choice { Stop, Skip, Enter };
 
   bool SearchesSubdirectories(const Level& level) const {
-    const RunState& state = krax_.state;
-    return !level.searching_subdirectories && state.Recursive && !state.FirstLevelOnly &&
+    const Options& options = krax_.options;
+    return !level.searching_subdirectories && options.recursive && !options.first_level_only &&
            level.mask != "*.*";
   }
   bool Step(Level& level);
@@ -139,7 +141,7 @@ RunEnd Walk::Run() {
 bool Walk::Step(Level& level) {
   const char* mask = level.searching_subdirectories ? "*.*" : level.mask.c_str();
   const std::uint8_t attributes =
-      level.searching_subdirectories ? dos::attr::Directory : dos::attr::AllEntries;
+      level.searching_subdirectories ? dos::attr::kDirectory : dos::attr::kAllEntries;
   const dos::SearchFor kind =
       level.searching_subdirectories ? dos::SearchFor::Subdirectories : dos::SearchFor::Entries;
   const dos::Error found = level.started ? krax_.fs.FindNext(level.record)
@@ -154,20 +156,20 @@ bool Walk::Step(Level& level) {
   if (dos::Failed(found)) {
     // A directory that was entered but cannot be read is not an empty one.
     if (found != dos::Error::NoMoreFiles) {
-      krax_.state.WarningFlag = true;
+      krax_.totals.warning = true;
       if (!ReportCannotChange(path_.directory(), dos::LastFailure())) return false;
     }
     return EndLevel();
   }
 
   const dos::FindRecord& entry = level.record;
-  const bool directory = (entry.attrib & dos::attr::Directory) != 0;
+  const bool directory = (entry.attrib & dos::attr::kDirectory) != 0;
   if (level.searching_subdirectories) {
     return !directory || IsDotEntry(entry.name) || Descend(entry.name, level.mask);
   }
   if (EscWaiting(krax_.keyboard)) return false;
   if (IsDotEntry(entry.name)) return true;
-  ++krax_.state.MatchCount;
+  ++krax_.totals.matches;
   if (!directory) return HandleFile(entry);
   switch (HandleDirectory(entry)) {
     case Choice::Stop:
@@ -185,24 +187,25 @@ bool Walk::Step(Level& level) {
 // or without its ending under Verbose, for the result label to follow.
 Walk::Line Walk::StartResultLine(std::string_view name, std::string_view size) {
   if (!PageTick(krax_)) return Line::Stopped;
-  if (krax_.state.ListOnly) {
+  if (krax_.options.list_only) {
     SayLine(krax_, path_.Of(name).append(size));
     return Line::Listed;
   }
-  if (krax_.state.Verbose) Say(krax_, path_.Of(name).append(size));
+  if (krax_.options.verbose) Say(krax_, path_.Of(name).append(size));
   return Line::Started;
 }
 
 bool Walk::HandleFile(const dos::FindRecord& entry) {
-  RunState& state = krax_.state;
-  bool selected = WithinDateLimits(state, entry.stamp) && TakesAttributes(state, entry.attrib);
-  bool zero_fill = state.ZeroFill;
+  const Options& options = krax_.options;
+  bool selected =
+      WithinDateLimits(krax_.limits, entry.stamp) && TakesAttributes(options, entry.attrib);
+  bool zero_fill = options.zero_fill;
   GoToColumnOne(krax_);
-  const bool asked = selected && state.ConfirmEach && !state.ListOnly;
+  const bool asked = selected && options.confirm_each && !options.list_only;
   if (asked) {
     const std::optional<char> answer = Ask(
         krax_,
-        path_.Of(entry.name).append(Pick(state, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")),
+        path_.Of(entry.name).append(Pick(options, " - Delete (Y/Z/N) ? ", " - Effacer (O/Z/N) ? ")),
         Question::File);
     if (!answer) return false;
     selected = *answer != 'N';
@@ -213,71 +216,71 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
   const Line line = StartResultLine(entry.name, " - " + std::to_string(entry.size));
   if (line == Line::Stopped) return false;
   if (line == Line::Listed) {
-    CountDeleted(krax_, state.FileCount, entry.size);
+    CountDeleted(krax_, krax_.totals.files, entry.size);
     return true;
   }
   // The erase decides; the result of clearing the attributes is not looked at.
-  deletion::ClearSpecialAttributes(krax_.fs, entry);
-  if (zero_fill && state.Verbose) {
-    Say(krax_, Pick(state, " - Zeroing    ", " - Mise à zéro"));
+  std::ignore = deletion::ClearSpecialAttributes(krax_.fs, entry);
+  if (zero_fill && options.verbose) {
+    Say(krax_, Pick(options, " - Zeroing    ", " - Mise à zéro"));
     MoveCursorBack(krax_, kLabelChars);
   }
   // After a question, a pause or a change made to the file, its name must still lead to the
   // file the search found; otherwise nothing came between the search's look and the erase.
-  const bool recheck = asked || state.Paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
+  const bool recheck = asked || options.paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
   if (const deletion::EraseOutcome outcome =
           deletion::EraseFoundFile(krax_.fs, entry, recheck, zero_fill);
       !outcome.Succeeded()) {
     ReportNotDeleted(krax_, outcome.reason);
     return true;
   }
-  CountDeleted(krax_, state.FileCount, entry.size);
-  if (state.Verbose) {
-    SayLine(krax_, zero_fill ? Pick(state, " - Erased     ", " - Effacé     ")
-                             : Pick(state, " - Deleted    ", " - Détruit    "));
+  CountDeleted(krax_, krax_.totals.files, entry.size);
+  if (options.verbose) {
+    SayLine(krax_, zero_fill ? Pick(options, " - Erased     ", " - Effacé     ")
+                             : Pick(options, " - Deleted    ", " - Détruit    "));
   }
   return true;
 }
 
 bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
-  RunState& state = krax_.state;
+  const Options& options = krax_.options;
   EndLineIfNeeded(krax_);
   GoToColumnOne(krax_);
   const Line line = StartResultLine(entry.name, "");
   if (line == Line::Stopped) return false;
   if (line == Line::Listed) {
-    CountDeleted(krax_, state.DirectoryCount, entry.size);
+    CountDeleted(krax_, krax_.totals.directories, entry.size);
     return true;
   }
-  deletion::ClearSpecialAttributes(krax_.fs, entry);
+  std::ignore = deletion::ClearSpecialAttributes(krax_.fs, entry);  // the removal decides
   if (dos::Failed(krax_.fs.RemoveDirectory(entry.name))) {
     ReportNotDeleted(krax_, dos::LastFailure());
     return true;
   }
-  CountDeleted(krax_, state.DirectoryCount, entry.size);
-  if (state.Verbose) SayLine(krax_, Pick(state, " - Deleted    ", " - Détruit    "));
+  CountDeleted(krax_, krax_.totals.directories, entry.size);
+  if (options.verbose) SayLine(krax_, Pick(options, " - Deleted    ", " - Détruit    "));
   return true;
 }
 
 Walk::Choice Walk::HandleDirectory(const dos::FindRecord& entry) {
-  RunState& state = krax_.state;
-  if (!state.Recursive) {
+  const Options& options = krax_.options;
+  if (!options.recursive) {
     EndLineIfNeeded(krax_);
     GoToColumnOne(krax_);
     SayLine(krax_, path_.Of(entry.name)
-                       .append(Pick(state, " - Directory : NOT deleted.",
+                       .append(Pick(options, " - Directory : NOT deleted.",
                                     " - Répertoire : NON détruit.")));
     return Choice::Skip;
   }
-  bool selected = TakesAttributes(state, entry.attrib);
-  if (selected && (state.ConfirmEach || state.ConfirmDirectories) && !state.ListOnly) {
+  bool selected = TakesAttributes(options, entry.attrib);
+  if (selected && (options.confirm_each || options.confirm_directories) && !options.list_only) {
     EndLineIfNeeded(krax_);
     GoToColumnOne(krax_);
-    const std::optional<char> answer = Ask(
-        krax_,
-        path_.Of(entry.name)
-            .append(Pick(state, " - Delete directory (Y/N) ? ", " - Effacer répertoire (O/N) ? ")),
-        Question::Directory);
+    const std::optional<char> answer = Ask(krax_,
+                                           path_.Of(entry.name)
+                                               .append(Pick(options, " - Delete directory (Y/N) ? ",
+                                                            " - Effacer répertoire (O/N) ? ")),
+                                           Question::Directory);
     if (!answer) return Choice::Stop;
     selected = *answer != 'N';
   }
@@ -294,26 +297,25 @@ bool Walk::HandleUnreadable(Level& level) {
     return ReportCannotChange(path_.Of(name), dos::LastFailure()) && EndLevel();
   }
   if (EscWaiting(krax_.keyboard)) return false;
-  ++krax_.state.MatchCount;
-  RunState& state = krax_.state;
-  state.WarningFlag = true;
-  if (!state.Verbose && !state.ListOnly) return true;
+  ++krax_.totals.matches;
+  krax_.totals.warning = true;
+  const Options& options = krax_.options;
+  if (!options.verbose && !options.list_only) return true;
   EndLineIfNeeded(krax_);
   GoToColumnOne(krax_);
   if (!PageTick(krax_)) return false;
-  SayLine(krax_, Concat({path_.Of(name), Pick(state, " - NOT deleted", " - NON détruit"),
-                         deletion::ReasonSuffix(dos::LastFailure(), state.English)}));
+  SayLine(krax_, Concat({path_.Of(name), Pick(options, " - NOT deleted", " - NON détruit"),
+                         deletion::ReasonSuffix(dos::LastFailure(), options.english)}));
   return true;
 }
 
 bool Walk::ReportCannotChange(const std::string& path, int reason) {
-  krax_.state.FailureFlag = true;
+  krax_.totals.failure = true;
   if (!PageTick(krax_)) return false;
-  SayLine(
-      krax_,
-      Concat({path,
-              Pick(krax_.state, " - Cannot change to this directory", " - Répertoire inaccessible"),
-              deletion::ReasonSuffix(reason, krax_.state.English)}));
+  SayLine(krax_, Concat({path,
+                         Pick(krax_.options, " - Cannot change to this directory",
+                              " - Répertoire inaccessible"),
+                         deletion::ReasonSuffix(reason, krax_.options.english)}));
   return true;
 }
 
@@ -341,7 +343,7 @@ bool Walk::EndLevel() {
     Level& parent = levels_.back();
     const bool removing = std::exchange(parent.removing, false);
     if (!dos::Failed(krax_.fs.ChangeDirectory(".."))) {
-      return !removing || krax_.state.KeepDirectories || RemoveEmptiedDirectory(parent.record);
+      return !removing || krax_.options.keep_directories || RemoveEmptiedDirectory(parent.record);
     }
     if (!ReportCannotChange(path_.directory(), dos::LastFailure())) return false;
   }

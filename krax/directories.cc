@@ -5,7 +5,7 @@
 namespace krax {
 
 bool RestoreStartDirectory(Krax& krax) {
-  return dos::ReturnToDirectory(krax.fs, krax.state.StartDirectory);
+  return dos::ReturnToDirectory(krax.fs, krax.start_directory);
 }
 
 }  // namespace krax

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "platform/console/keyboard.h"
@@ -33,7 +34,7 @@ class HelpText {
   // Line `number` (from 1) as 80 columns; blank past the last line ended by a CR.
   std::string_view Line(int number) const;
 
-  int LineCount = 0;
+  int line_count = 0;
 
  private:
   void Store(char byte);
@@ -54,7 +55,7 @@ std::string_view HelpText::Line(int number) const {
     blank.fill(' ');
     return blank;
   }();
-  const auto& line = number >= 1 && number <= LineCount ? lines_[number - 1] : kBlankLine;
+  const auto& line = number >= 1 && number <= line_count ? lines_[number - 1] : kBlankLine;
   return std::string_view(line.data(), line.size());
 }
 
@@ -67,9 +68,9 @@ bool HelpText::Take(std::string_view block) {
     } else if (byte == kEndMark) {
       return false;
     } else if (byte == '\r') {
-      ++LineCount;
+      ++line_count;
       column_ = 1;
-      if (LineCount == kLines) return false;
+      if (line_count == kLines) return false;
       after_cr_ = true;
     } else if (byte != '\n') {
       Store(byte);
@@ -81,7 +82,7 @@ bool HelpText::Take(std::string_view block) {
 // Lines are cut at 80 columns; the rest of the slot stays blank.
 void HelpText::Store(char byte) {
   if (column_ > kColumns) return;
-  lines_[LineCount][column_ - 1] = byte;
+  lines_[line_count][column_ - 1] = byte;
   ++column_;
 }
 
@@ -106,9 +107,9 @@ class Pager {
   void Redraw();
   void Bell() { krax_.screen.Write("\a"); }
   // A text shorter than a window is all on the first page, so it never scrolls down.
-  bool AtTop() const { return TopLine <= 1; }
-  bool AtBottom() const { return TopLine + kWindowRows - 1 >= text_.LineCount; }
-  int LastTopLine() const { return text_.LineCount - kWindowRows + 1; }
+  bool AtTop() const { return top_line_ <= 1; }
+  bool AtBottom() const { return top_line_ + kWindowRows - 1 >= text_.line_count; }
+  int LastTopLine() const { return text_.line_count - kWindowRows + 1; }
 
   void LineUp();
   void LineDown();
@@ -120,7 +121,7 @@ class Pager {
 
   Krax& krax_;
   const HelpText& text_;
-  int TopLine = 1;
+  int top_line_ = 1;
 };
 
 void Pager::ShowLine(int row, int line) {
@@ -130,42 +131,42 @@ void Pager::ShowLine(int row, int line) {
 
 void Pager::Redraw() {
   for (int row = 1; row <= kWindowRows; ++row)
-    ShowLine(row, TopLine + row - 1);
+    ShowLine(row, top_line_ + row - 1);
 }
 
 void Pager::LineUp() {
-  --TopLine;
+  --top_line_;
   krax_.screen.GotoXY(1, 1);
   krax_.screen.InsertLine();
-  ShowLine(1, TopLine);
+  ShowLine(1, top_line_);
 }
 
 // Ending the bottom row scrolls the window up by one.
 void Pager::LineDown() {
-  ++TopLine;
+  ++top_line_;
   krax_.screen.GotoXY(HelpText::kColumns, kWindowRows);
   krax_.screen.Write("\r\n");
-  ShowLine(kWindowRows, TopLine + kWindowRows - 1);
+  ShowLine(kWindowRows, top_line_ + kWindowRows - 1);
 }
 
 void Pager::PageUp() {
-  TopLine = std::max(TopLine - kWindowRows, 1);
+  top_line_ = std::max(top_line_ - kWindowRows, 1);
   Redraw();
 }
 
 void Pager::PageDown() {
-  TopLine += kWindowRows;
-  if (TopLine + kWindowRows >= text_.LineCount) TopLine = LastTopLine();
+  top_line_ += kWindowRows;
+  if (top_line_ + kWindowRows >= text_.line_count) top_line_ = LastTopLine();
   Redraw();
 }
 
 void Pager::ToStart() {
-  TopLine = 1;
+  top_line_ = 1;
   Redraw();
 }
 
 void Pager::ToEnd() {
-  TopLine = LastTopLine();
+  top_line_ = LastTopLine();
   Redraw();
 }
 
@@ -177,14 +178,14 @@ void Pager::ExtendedKey(int scan_code) {
     bool downward;
     void (Pager::*move)();
   } kScrollKeys[] = {
-      {console::scan::Up, false, &Pager::LineUp},
-      {console::scan::Down, true, &Pager::LineDown},
-      {console::scan::PgUp, false, &Pager::PageUp},
-      {console::scan::PgDn, true, &Pager::PageDown},
-      {console::scan::CtrlPgUp, false, &Pager::ToStart},
-      {console::scan::CtrlPgDn, true, &Pager::ToEnd},
-      {console::scan::Home, false, &Pager::ToStart},
-      {console::scan::End, true, &Pager::ToEnd},
+      {console::scan::kUp, false, &Pager::LineUp},
+      {console::scan::kDown, true, &Pager::LineDown},
+      {console::scan::kPgUp, false, &Pager::PageUp},
+      {console::scan::kPgDn, true, &Pager::PageDown},
+      {console::scan::kCtrlPgUp, false, &Pager::ToStart},
+      {console::scan::kCtrlPgDn, true, &Pager::ToEnd},
+      {console::scan::kHome, false, &Pager::ToStart},
+      {console::scan::kEnd, true, &Pager::ToEnd},
   };
   for (const auto& key : kScrollKeys) {
     if (key.scan_code != scan_code) continue;
@@ -207,7 +208,7 @@ void Pager::Run() {
     if (key == 0) {
       ExtendedKey(krax_.keyboard.ReadKey());
     } else if (key == ' ') {
-      ExtendedKey(console::scan::PgDn);
+      ExtendedKey(console::scan::kPgDn);
     } else {
       Bell();
     }
@@ -216,7 +217,7 @@ void Pager::Run() {
 
 // For a pipe or a file, where paging makes no sense: every line, as `less` or a file wants it.
 void WriteWholeText(Krax& krax, const HelpText& text) {
-  for (int line = 1; line <= text.LineCount; ++line) {
+  for (int line = 1; line <= text.line_count; ++line) {
     std::string_view characters = text.Line(line);
     characters.remove_suffix(characters.size() - (characters.find_last_not_of(' ') + 1));
     krax.screen.Write(characters);
@@ -231,15 +232,15 @@ void ShowHelp(Krax& krax, std::string_view code) {
   // Read access is enough, and an installed help file is not writable by its users.
   dos::File file;
   if (dos::Failed(krax.program.OpenForReading(name, file))) {
-    Say(krax, Pick(krax.state, "Help file ", "Fichier d'aide "));
+    Say(krax, Pick(krax.options, "Help file ", "Fichier d'aide "));
     Say(krax, name);
-    SayLine(krax, Pick(krax.state, " not found", " introuvable"));
+    SayLine(krax, Pick(krax.options, " not found", " introuvable"));
     return;
   }
   const std::unique_ptr<HelpText> text(new (std::nothrow) HelpText);
   if (!text) return;
   LoadHelp(file, *text);
-  file.Close();
+  std::ignore = file.Close();  // only read: nothing to lose
   if (krax.console != nullptr && !krax.console->FullScreen()) return WriteWholeText(krax, *text);
 
   DrawTitle(krax, TitleMode::Help);

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   // Plain output to a pipe or a file: the refusals go to standard error too (on a terminal they
   // would show twice).
   const bool plain_output = !console->FullScreen() && isatty(STDOUT_FILENO) == 0;
-  krax::Krax krax{{},          *fs, *program, console->screen(), console->keyboard(), console.get(),
-                  plain_output};
+  krax::Krax krax{*fs,           *program,    console->screen(), console->keyboard(),
+                  console.get(), plain_output};
   const int exit_code = krax::RunKrax(krax, std::vector<std::string>(argv + 1, argv + argc));
   console.reset();
   if (const int signal = console::StopSignal(); signal != 0) {

@@ -2,30 +2,30 @@
 
 namespace krax {
 
-bool* OptionFlag(RunState& state, char letter) {
+bool* OptionFlag(Options& options, char letter) {
   switch (letter) {
     case 'C':
-      return &state.ConfirmEach;
+      return &options.confirm_each;
     case 'D':
-      return &state.ConfirmDirectories;
+      return &options.confirm_directories;
     case 'K':
-      return &state.KeepDirectories;
+      return &options.keep_directories;
     case 'L':
-      return &state.ListOnly;
+      return &options.list_only;
     case 'P':
-      return &state.Paginate;
+      return &options.paginate;
     case 'R':
-      return &state.Recursive;
+      return &options.recursive;
     case 'S':
-      return &state.SpecialFiles;
+      return &options.special_files;
     case 'V':
-      return &state.Verbose;
+      return &options.verbose;
     case 'X':
-      return &state.AcrossDrives;
+      return &options.across_drives;
     case 'Z':
-      return &state.ZeroFill;
+      return &options.zero_fill;
     case '1':
-      return &state.FirstLevelOnly;
+      return &options.first_level_only;
     default:
       return nullptr;
   }

@@ -5,6 +5,6 @@
 namespace krax {
 
 // The flag that an option letter flips (R, C, D, V, K, Z, S, X, P, L or 1), or null.
-bool* OptionFlag(RunState& state, char letter);
+bool* OptionFlag(Options& options, char letter);
 
 }  // namespace krax

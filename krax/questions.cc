@@ -30,7 +30,7 @@ void ClearQuestion(Krax& krax, int first_row, int last_row) {
 
 std::optional<char> Ask(Krax& krax, std::string_view question, Question kind) {
   console::Screen& screen = krax.screen;
-  const std::string text = console::ToCp437(question) + krax.state.DefaultAnswer;
+  const std::string text = console::ToCp437(question) + krax.options.default_answer;
   screen.Write(text);
   MoveCursorBack(krax, 1);
   const int answer_column = screen.WhereX();
@@ -49,7 +49,7 @@ std::optional<char> Ask(Krax& krax, std::string_view question, Question kind) {
   ClearQuestion(krax, first_row, answer_row);
 
   if (key == console::kEsc) return std::nullopt;
-  if (key == console::kEnter) return krax.state.DefaultAnswer;
+  if (key == console::kEnter) return krax.options.default_answer;
   return static_cast<char>(key);
 }
 

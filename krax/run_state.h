@@ -7,63 +7,62 @@
 
 namespace krax {
 
-// The program-wide state of one run: options, limits, totals and texts. Set up at start,
-// changed by the defaults file and then by the command line, read by every part of the program.
-struct RunState {
-  // Option flags; each command-line or defaults-file letter flips its flag.
-  bool ConfirmEach = false;         // C
-  bool ConfirmDirectories = false;  // D
-  bool KeepDirectories = false;     // K
-  bool ListOnly = false;            // L
-  bool Paginate = false;            // P
-  bool Recursive = false;           // R
-  bool SpecialFiles = false;        // S
-  bool Verbose = false;             // V
-  bool AcrossDrives = false;        // X
-  bool ZeroFill = false;            // Z
-  bool FirstLevelOnly = false;      // 1
-  bool English = true;              // E, defaults file only
+// The options in force. Set up at start, flipped by the defaults file and then by the command
+// line; each command-line or defaults-file letter flips its flag.
+struct Options {
+  bool confirm_each = false;         // C
+  bool confirm_directories = false;  // D
+  bool keep_directories = false;     // K
+  bool list_only = false;            // L
+  bool paginate = false;             // P
+  bool recursive = false;            // R
+  bool special_files = false;        // S
+  bool verbose = false;              // V
+  bool across_drives = false;        // X
+  bool zero_fill = false;            // Z
+  bool first_level_only = false;     // 1
+  bool english = true;               // E, defaults file only
 
-  char DefaultAnswer = 'N';  // shown after every question, taken by Enter
+  char default_answer = 'N';  // shown after every question, taken by Enter
+};
 
-  // Set while an F, N or O option waits for its parameter.
-  bool PendingF = false;
-  bool PendingN = false;
-  bool PendingO = false;
+// The limits of the N and O options: packed DOS date-times, 0 for no limit. Never cleared
+// during a run.
+struct DateLimits {
+  std::int32_t older = 0;
+  std::int32_t newer = 0;
+};
 
-  // Packed DOS date-times; 0 means no limit. Never cleared during a run.
-  std::int32_t OlderLimit = 0;
-  std::int32_t NewerLimit = 0;
-
-  std::string StartDirectory;           // drive and directory at start, as C:\WORK
-  std::string TitleOptions;             // "[/...]" from the defaults file, at most 12 characters
-  std::vector<std::string> Arguments;   // the command line as the shell passed it
-  std::vector<std::string> Parameters;  // the command line, each parameter upper-cased
-
-  // Totals. Wider than DOS's 16 and 32 bits, so that large runs report true figures.
-  std::int64_t FileCount = 0;
-  std::int64_t DirectoryCount = 0;
-  std::int64_t ByteTotal = 0;
-  bool WarningFlag = false;
+// What the run did. Wider than DOS's 16 and 32 bits, so that large runs report true figures.
+struct Totals {
+  std::int64_t files = 0;
+  std::int64_t directories = 0;
+  std::int64_t bytes = 0;
+  bool warning = false;  // something could not be deleted
   // Ends the program with exit code 1 without the warning line: a directory could not be
   // entered, or a specification selected nothing.
-  bool FailureFlag = false;
-  std::int64_t MatchCount = 0;  // entries the masks matched, whatever the filters then said
-  int PageCounter = 0;
+  bool failure = false;
+  std::int64_t matches = 0;  // entries the masks matched, whatever the filters then said
+};
+
+// The command line.
+struct Arguments {
+  std::vector<std::string> as_passed;   // as the shell passed it
+  std::vector<std::string> parameters;  // split as DOS splits it, each parameter upper-cased
 };
 
 // How a run, or a part of it, ended: every part returns to the program's entry with it, which
 // alone decides how the program ends.
-enum class RunEnd {
-  Finished,
-  Stopped,             // Esc, Ctrl+C or SIGTERM: the run stopped where it was
-  StartDirectoryGone,  // the run deleted the directory it started in
+enum class [[nodiscard]] RunEnd{
+    Finished,
+    Stopped,             // Esc, Ctrl+C or SIGTERM: the run stopped where it was
+    StartDirectoryGone,  // the run deleted the directory it started in
 };
 
 // The text of the language in force.
-inline std::string_view Pick(const RunState& state, std::string_view english,
+inline std::string_view Pick(const Options& options, std::string_view english,
                              std::string_view french) {
-  return state.English ? english : french;
+  return options.english ? english : french;
 }
 
 }  // namespace krax

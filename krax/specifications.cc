@@ -1,6 +1,7 @@
 #include "krax/specifications.h"
 
 #include <string>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
@@ -14,8 +15,8 @@ namespace krax {
 
 namespace {
 
-bool AppliesAcrossDrives(const RunState& state, std::string_view specification) {
-  return state.AcrossDrives && !specification.empty() && specification[0] == '\\' &&
+bool AppliesAcrossDrives(const Options& options, std::string_view specification) {
+  return options.across_drives && !specification.empty() && specification[0] == '\\' &&
          !(specification.size() > 1 && specification[1] == ':');
 }
 
@@ -35,10 +36,10 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {
-      krax.state.FailureFlag = true;
-      if (krax.state.Verbose) {
-        SayLine(krax, Concat({Pick(krax.state, "Directory ", "Répertoire "), directory,
-                              Pick(krax.state, " not found.", " non trouvé.")}));
+      krax.totals.failure = true;
+      if (krax.options.verbose) {
+        SayLine(krax, Concat({Pick(krax.options, "Directory ", "Répertoire "), directory,
+                              Pick(krax.options, " not found.", " non trouvé.")}));
       }
       return RunEnd::Finished;
     }
@@ -49,40 +50,39 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
 // A specification that matches nothing (on no drive, across drives) is a failure, as a
 // missing name is to rm, though its run ends as any other.
 RunEnd WalkSpecification(Krax& krax, std::string_view specification, char first_drive) {
-  const std::int64_t matched_before = krax.state.MatchCount;
-  const RunEnd end = AppliesAcrossDrives(krax.state, specification)
+  const std::int64_t matched_before = krax.totals.matches;
+  const RunEnd end = AppliesAcrossDrives(krax.options, specification)
                          ? WalkOnEveryDrive(krax, specification, first_drive)
                          : WalkOnce(krax, specification);
-  if (krax.state.MatchCount == matched_before) krax.state.FailureFlag = true;
+  if (krax.totals.matches == matched_before) krax.totals.failure = true;
   return end;
 }
 
 void ReportStartDirectoryGone(Krax& krax) {
   EndLineIfNeeded(krax);
-  SayLine(krax, Pick(krax.state, "Current directory deleted. KRAX stopped.",
+  SayLine(krax, Pick(krax.options, "Current directory deleted. KRAX stopped.",
                      "Répertoire courant détruit. Arrêt KRAX."));
 }
 
 // An entry that names nothing that can be done: the line is passed over, and the run ends
 // with the warning, since something listed was not handled.
 void ReportSkippedEntry(Krax& krax, std::string_view list, std::size_t line, std::string_view why) {
-  const RunState& state = krax.state;
   EndLineIfNeeded(krax);
-  SayLine(krax, Concat({Pick(state, "List file ", "Fichier liste "), list,
-                        Pick(state, ", line ", ", ligne "), std::to_string(line),
-                        Pick(state, " skipped: ", " ignorée : "), why}));
-  krax.state.WarningFlag = true;
+  SayLine(krax, Concat({Pick(krax.options, "List file ", "Fichier liste "), list,
+                        Pick(krax.options, ", line ", ", ligne "), std::to_string(line),
+                        Pick(krax.options, " skipped: ", " ignorée : "), why}));
+  krax.totals.warning = true;
 }
 
 // The reason a line's entry is not walked, or empty.
-std::string_view SkipReason(const RunState& state, std::string_view line,
+std::string_view SkipReason(const Options& options, std::string_view line,
                             const std::string& entry) {
   if (!entry.empty() && WouldBeCut(entry)) {
-    return Pick(state, "not a DOS 8.3 name, it would be cut",
+    return Pick(options, "not a DOS 8.3 name, it would be cut",
                 "pas un nom DOS 8.3, il serait coupé");
   }
   if (entry.empty() && line.size() > kListLineChars) {
-    return Pick(state, "longer than 4096 characters", "plus de 4096 caractères");
+    return Pick(options, "longer than 4096 characters", "plus de 4096 caractères");
   }
   return {};
 }
@@ -92,14 +92,14 @@ std::string_view SkipReason(const RunState& state, std::string_view line,
 RunEnd ResolveSpecification(Krax& krax, std::string_view specification) {
   if (WalkSpecification(krax, specification, 'A') == RunEnd::Stopped) return RunEnd::Stopped;
   if (RestoreStartDirectory(krax)) return RunEnd::Finished;
-  if (krax.state.Verbose) ReportStartDirectoryGone(krax);
+  if (krax.options.verbose) ReportStartDirectoryGone(krax);
   ShowSummary(krax);
   return RunEnd::StartDirectoryGone;
 }
 
-std::string ListFileNotFound(const RunState& state, std::string_view name) {
+std::string ListFileNotFound(const Options& options, std::string_view name) {
   return Concat(
-      {Pick(state, "File ", "Fichier "), name, Pick(state, " not found.", " non trouvé.")});
+      {Pick(options, "File ", "Fichier "), name, Pick(options, " not found.", " non trouvé.")});
 }
 
 std::string ListEntry(std::string_view line) {
@@ -115,15 +115,15 @@ RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
   dos::TextReader list;
   if (dos::Failed(krax.fs.OpenText(name, list))) {
     // Checked before the run: an earlier specification deleted it.
-    SayLine(krax, ListFileNotFound(krax.state, name));
-    krax.state.WarningFlag = true;
+    SayLine(krax, ListFileNotFound(krax.options, name));
+    krax.totals.warning = true;
     return RunEnd::Finished;
   }
   std::string line;
   for (std::size_t number = 1; list.ReadLine(line, kListLineChars + 1); ++number) {
     if (EscWaiting(krax.keyboard)) return RunEnd::Stopped;
     const std::string entry = ListEntry(line);
-    if (const std::string_view why = SkipReason(krax.state, line, entry); !why.empty()) {
+    if (const std::string_view why = SkipReason(krax.options, line, entry); !why.empty()) {
       ReportSkippedEntry(krax, name, number, why);
       continue;
     }
@@ -134,7 +134,7 @@ RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
       return RunEnd::StartDirectoryGone;
     }
   }
-  list.Close();
+  std::ignore = list.Close();  // only read: nothing to lose
   return RunEnd::Finished;
 }
 

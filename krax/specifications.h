@@ -17,7 +17,7 @@ RunEnd ResolveSpecification(Krax& krax, std::string_view specification);
 RunEnd WorkThroughListFile(Krax& krax, std::string_view name);
 
 // "File LIST.TXT not found.", in the language in force.
-std::string ListFileNotFound(const RunState& state, std::string_view name);
+std::string ListFileNotFound(const Options& options, std::string_view name);
 
 // The entry of one list-file line: the line cut before its first blank or control character,
 // upper-cased. Empty when the line yields nothing, and when the entry is longer than any path.

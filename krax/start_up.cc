@@ -1,5 +1,7 @@
 #include "krax/start_up.h"
 
+#include <tuple>
+
 #include "krax/command_line.h"
 #include "krax/console_output.h"
 #include "krax/directories.h"
@@ -14,16 +16,16 @@ constexpr std::size_t kTitleOptionsChars = 12;
 constexpr std::string_view kTitleOrder = "CDKLPRSVX1Z";
 }  // namespace
 
-void ApplyDefaults(RunState& state, std::string_view line) {
+void ApplyDefaults(Options& options, std::string_view line) {
   for (const char letter : line) {
-    if (bool* flag = OptionFlag(state, letter)) *flag = !*flag;
-    if (letter == 'E') state.English = !state.English;
-    if (letter == 'Y') state.DefaultAnswer = 'Y';
+    if (bool* flag = OptionFlag(options, letter)) *flag = !*flag;
+    if (letter == 'E') options.english = !options.english;
+    if (letter == 'Y') options.default_answer = 'Y';
   }
 }
 
-std::string TitleOptionsOf(const RunState& state) {
-  RunState copy = state;  // OptionFlag hands out flags to change; this one only reads them
+std::string TitleOptionsOf(const Options& options) {
+  Options copy = options;  // OptionFlag hands out flags to change; this one only reads them
   std::string letters;
   for (const char letter : kTitleOrder) {
     if (*OptionFlag(copy, letter)) letters += letter;
@@ -37,33 +39,33 @@ void ReadDefaults(Krax& krax) {
   if (dos::Failed(krax.program.OpenText("KRAX.CFG", defaults))) return;
   std::string line;
   defaults.ReadLine(line, kDefaultsLineChars);
-  defaults.Close();
-  ApplyDefaults(krax.state, UpperCase(line));
-  krax.state.TitleOptions = TitleOptionsOf(krax.state);
+  std::ignore = defaults.Close();  // only read: nothing to lose
+  ApplyDefaults(krax.options, UpperCase(line));
+  krax.title_options = TitleOptionsOf(krax.options);
 }
 
 int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
-  RunState& state = krax.state;
   SayLine(krax, kBanner);
   SayLine(krax, "");
-  state.Arguments = arguments;
-  state.Parameters = SplitCommandTail(arguments);
-  if (state.Parameters.empty()) {
+  krax.arguments.as_passed = arguments;
+  krax.arguments.parameters = SplitCommandTail(arguments);
+  if (krax.arguments.parameters.empty()) {
     SayLine(krax, "Type  KRAX /H for english help");
     SayLine(krax, "Tapez KRAX /A pour de l'aide en français");
     return kExitDone;
   }
-  state.StartDirectory = krax.fs.CurrentDirectory();
+  krax.start_directory = krax.fs.CurrentDirectory();
   ReadDefaults(krax);
   if (ServeHelpOrEditor(krax)) return kExitDone;
   if (!CheckParameters(krax)) return kExitRefused;
-  if (!state.English && state.DefaultAnswer == 'Y') state.DefaultAnswer = 'O';
+  if (!krax.options.english && krax.options.default_answer == 'Y')
+    krax.options.default_answer = 'O';
   const RunEnd end = DoParameters(krax);
   if (end == RunEnd::Finished) {
     ShowSummary(krax);
     RestoreStartDirectory(krax);
   }
-  const bool clean = !state.WarningFlag && !state.FailureFlag;
+  const bool clean = !krax.totals.warning && !krax.totals.failure;
   return end == RunEnd::Finished && clean ? kExitDone : kExitWarning;
 }
 

@@ -27,10 +27,10 @@ void ReadDefaults(Krax& krax);
 
 // Applies a defaults line: each option letter (E included) flips its flag, Y sets the default
 // answer, anything else is ignored.
-void ApplyDefaults(RunState& state, std::string_view line);
+void ApplyDefaults(Options& options, std::string_view line);
 
 // "[/" and the letters of the flags that are on, in the order C D K L P R S V X 1 Z, and "]",
 // cut to 12 characters; empty when no flag is on.
-std::string TitleOptionsOf(const RunState& state);
+std::string TitleOptionsOf(const Options& options);
 
 }  // namespace krax

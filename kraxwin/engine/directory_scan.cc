@@ -19,8 +19,8 @@ namespace kraxwin {
 namespace {
 
 constexpr std::uint64_t kDirectoryBytes = 2048;  // what a directory adds to the byte total
-constexpr std::uint8_t kHiddenSystem = dos::attr::Hidden | dos::attr::System;
-constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | kHiddenSystem;
+constexpr std::uint8_t kHiddenSystem = dos::attr::kHidden | dos::attr::kSystem;
+constexpr std::uint8_t kSpecialBits = dos::attr::kReadOnly | kHiddenSystem;
 
 // One level of the walk: the directory it scans, as the path lines show it, and the bounds.
 struct Level {
@@ -128,7 +128,7 @@ ScanStatus HandleFile(Level& level, const dos::FindRecord& entry) {
   if (!boxes.hidden_system_files && (entry.attrib & kHiddenSystem) == kHiddenSystem) {
     selected = false;
   }
-  if (!boxes.read_only_files && (entry.attrib & dos::attr::ReadOnly)) {
+  if (!boxes.read_only_files && (entry.attrib & dos::attr::kReadOnly)) {
     selected = false;
   }
   const bool asked = selected && !engine.state.list_only && boxes.confirm_files;
@@ -182,8 +182,8 @@ Next HandleDirectory(Level& level, const dos::FindRecord& entry) {
   }
   // The system bit plays no part for directories.
   const RunState::FileBoxes& boxes = state.file_boxes;
-  if ((!boxes.hidden_system_files && (entry.attrib & dos::attr::Hidden)) ||
-      (!boxes.read_only_files && (entry.attrib & dos::attr::ReadOnly))) {
+  if ((!boxes.hidden_system_files && (entry.attrib & dos::attr::kHidden)) ||
+      (!boxes.read_only_files && (entry.attrib & dos::attr::kReadOnly))) {
     return {};
   }
   if (state.confirm_directories && !state.list_only) {
@@ -202,7 +202,7 @@ Next HandleEntry(Level& level, const dos::FindRecord& entry, bool readable) {
     return {AddLine(level.engine, level.Path(entry.name),
                     " - NOT Deleted" + deletion::ReasonSuffix(dos::LastFailure(), true))};
   }
-  if ((entry.attrib & dos::attr::Directory) == 0) return {HandleFile(level, entry)};
+  if ((entry.attrib & dos::attr::kDirectory) == 0) return {HandleFile(level, entry)};
   if (IsDotEntry(entry.name)) return {};
   return HandleDirectory(level, entry);
 }
@@ -215,7 +215,7 @@ Next HandleSubdirectory(Level& level, const dos::FindRecord& entry, bool readabl
     WarnCannotChange(level.engine, level.Path(entry.name), dos::LastFailure());
     return {ScanStatus::LevelEnded};
   }
-  if ((entry.attrib & dos::attr::Directory) == 0 || IsDotEntry(entry.name)) return {};
+  if ((entry.attrib & dos::attr::kDirectory) == 0 || IsDotEntry(entry.name)) return {};
   return Next(mask, false);
 }
 
@@ -272,10 +272,10 @@ class Walk {
     if (frame.started) {
       found = engine.fs.FindNext(frame.record);
     } else if (frame.subdirectory_pass) {
-      found = engine.fs.FindFirst("*.*", dos::attr::Directory, frame.record,
+      found = engine.fs.FindFirst("*.*", dos::attr::kDirectory, frame.record,
                                   dos::SearchFor::Subdirectories);
     } else {
-      found = engine.fs.FindFirst(frame.mask, dos::attr::AllEntries, frame.record,
+      found = engine.fs.FindFirst(frame.mask, dos::attr::kAllEntries, frame.record,
                                   dos::SearchFor::Entries);
     }
     frame.started = true;

@@ -14,11 +14,11 @@ namespace kraxwin {
 // What lives as long as the program: made by WINMAIN (or a test) and handed to the shell's
 // routines that need it. Its windows are destroyed before it.
 struct Application {
-  Application(const win::Module& resources, std::string program_path,
-              std::unique_ptr<dos::FileSystem> file_system)
-      : resources(resources),
-        program_path(std::move(program_path)),
-        file_system(std::move(file_system)) {}
+  Application(const win::Module& program_resources, std::string path,
+              std::unique_ptr<dos::FileSystem> drives)
+      : resources(program_resources),
+        program_path(std::move(path)),
+        file_system(std::move(drives)) {}
 
   const win::Module& resources;  // dialog templates, string table, icons and bitmap
   std::string program_path;      // the full path of the running program, taken at start-up

@@ -17,7 +17,7 @@ namespace {
 // The header styles a dialog loses as a client (popup, minimised, maximised, caption and
 // frames, system menu) and the ones it takes (child, clipping its siblings).
 constexpr std::uint32_t kNotAsClient = 0xA1CC0080;
-constexpr std::uint32_t kAsClient = win::style::Child | win::style::ClipSiblings;
+constexpr std::uint32_t kAsClient = win::style::kChild | win::style::kClipSiblings;
 
 // The About box and the help text, as the panel's buttons open them.
 ShellCommands CommandsFor(const Application& application) {

@@ -50,6 +50,8 @@ class ProcessConsole : public Console {
  public:
   explicit ProcessConsole(int rows) : screen_(rows) {}
   ~ProcessConsole() override { Finish(); }
+  ProcessConsole(const ProcessConsole&) = delete;
+  ProcessConsole& operator=(const ProcessConsole&) = delete;
 
   // The presentation shows this console's screen.
   void Attach(std::unique_ptr<Presentation> presentation, bool full_screen,

@@ -21,21 +21,21 @@ bool IsCsiFinal(char byte) {
 std::vector<KeySequence> CommonKeySequences() {
   using namespace scan;
   std::vector<KeySequence> sequences = {
-      {"\x1b[A", Up},          {"\x1b[B", Down},      {"\x1b[C", Right},
-      {"\x1b[D", Left},        {"\x1bOA", Up},        {"\x1bOB", Down},
-      {"\x1bOC", Right},       {"\x1bOD", Left},      {"\x1b[H", Home},
-      {"\x1b[F", End},         {"\x1bOH", Home},      {"\x1bOF", End},
-      {"\x1b[1~", Home},       {"\x1b[4~", End},      {"\x1b[7~", Home},
-      {"\x1b[8~", End},        {"\x1b[2~", Ins},      {"\x1b[3~", Del},
-      {"\x1b[5~", PgUp},       {"\x1b[6~", PgDn},     {"\x1b[5;5~", CtrlPgUp},
-      {"\x1b[6;5~", CtrlPgDn}, {"\x1b[5^", CtrlPgUp}, {"\x1b[6^", CtrlPgDn},
-      {"\x1bOP", F1},          {"\x1bOQ", F1 + 1},    {"\x1bOR", F1 + 2},
-      {"\x1bOS", F1 + 3},      {"\x1b[11~", F1},      {"\x1b[12~", F1 + 1},
-      {"\x1b[13~", F1 + 2},    {"\x1b[14~", F1 + 3},  {"\x1b[[A", F1},
-      {"\x1b[[B", F1 + 1},     {"\x1b[[C", F1 + 2},   {"\x1b[[D", F1 + 3},
-      {"\x1b[[E", F1 + 4},     {"\x1b[15~", F1 + 4},  {"\x1b[17~", F1 + 5},
-      {"\x1b[18~", F1 + 6},    {"\x1b[19~", F1 + 7},  {"\x1b[20~", F1 + 8},
-      {"\x1b[21~", F1 + 9},
+      {"\x1b[A", kUp},          {"\x1b[B", kDown},      {"\x1b[C", kRight},
+      {"\x1b[D", kLeft},        {"\x1bOA", kUp},        {"\x1bOB", kDown},
+      {"\x1bOC", kRight},       {"\x1bOD", kLeft},      {"\x1b[H", kHome},
+      {"\x1b[F", kEnd},         {"\x1bOH", kHome},      {"\x1bOF", kEnd},
+      {"\x1b[1~", kHome},       {"\x1b[4~", kEnd},      {"\x1b[7~", kHome},
+      {"\x1b[8~", kEnd},        {"\x1b[2~", kIns},      {"\x1b[3~", kDel},
+      {"\x1b[5~", kPgUp},       {"\x1b[6~", kPgDn},     {"\x1b[5;5~", kCtrlPgUp},
+      {"\x1b[6;5~", kCtrlPgDn}, {"\x1b[5^", kCtrlPgUp}, {"\x1b[6^", kCtrlPgDn},
+      {"\x1bOP", kF1},          {"\x1bOQ", kF1 + 1},    {"\x1bOR", kF1 + 2},
+      {"\x1bOS", kF1 + 3},      {"\x1b[11~", kF1},      {"\x1b[12~", kF1 + 1},
+      {"\x1b[13~", kF1 + 2},    {"\x1b[14~", kF1 + 3},  {"\x1b[[A", kF1},
+      {"\x1b[[B", kF1 + 1},     {"\x1b[[C", kF1 + 2},   {"\x1b[[D", kF1 + 3},
+      {"\x1b[[E", kF1 + 4},     {"\x1b[15~", kF1 + 4},  {"\x1b[17~", kF1 + 5},
+      {"\x1b[18~", kF1 + 6},    {"\x1b[19~", kF1 + 7},  {"\x1b[20~", kF1 + 8},
+      {"\x1b[21~", kF1 + 9},
   };
   return sequences;
 }
@@ -65,8 +65,11 @@ KeyDecoder::Key KeyDecoder::DecodeEscape(std::string_view bytes, bool final) con
   }
   if (longer_possible && !final) return {};
   if (longest) return {longest->bytes.size(), {0, longest->scan}};
+  return SkipUnknownSequence(bytes, final);
+}
 
-  // Other control sequences are keys this keyboard does not have: they are skipped whole.
+// Other control sequences are keys this keyboard does not have: they are skipped whole.
+KeyDecoder::Key KeyDecoder::SkipUnknownSequence(std::string_view bytes, bool final) {
   if (bytes.size() >= 2 && bytes[1] == '[') {
     const auto end = std::find_if(bytes.begin() + 2, bytes.end(), IsCsiFinal);
     if (end != bytes.end()) return {static_cast<std::size_t>(end - bytes.begin()) + 1, {}};

@@ -31,6 +31,7 @@ class KeyDecoder {
 
  private:
   Key DecodeEscape(std::string_view bytes, bool final) const;
+  static Key SkipUnknownSequence(std::string_view bytes, bool final);
   Key DecodeUtf8(std::string_view bytes, bool final) const;
 
   std::vector<KeySequence> sequences_;

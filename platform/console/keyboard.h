@@ -8,19 +8,19 @@ inline constexpr int kBackspace = 8;
 
 // Scan codes of extended keys, which arrive as code 0 followed by one of these.
 namespace scan {
-inline constexpr int Home = 71;
-inline constexpr int Up = 72;
-inline constexpr int PgUp = 73;
-inline constexpr int Left = 75;
-inline constexpr int Right = 77;
-inline constexpr int End = 79;
-inline constexpr int Down = 80;
-inline constexpr int PgDn = 81;
-inline constexpr int Ins = 82;
-inline constexpr int Del = 83;
-inline constexpr int F1 = 59;  // F1..F10 are 59..68
-inline constexpr int CtrlPgDn = 118;
-inline constexpr int CtrlPgUp = 132;
+inline constexpr int kHome = 71;
+inline constexpr int kUp = 72;
+inline constexpr int kPgUp = 73;
+inline constexpr int kLeft = 75;
+inline constexpr int kRight = 77;
+inline constexpr int kEnd = 79;
+inline constexpr int kDown = 80;
+inline constexpr int kPgDn = 81;
+inline constexpr int kIns = 82;
+inline constexpr int kDel = 83;
+inline constexpr int kF1 = 59;  // F1..F10 are 59..68
+inline constexpr int kCtrlPgDn = 118;
+inline constexpr int kCtrlPgUp = 132;
 }  // namespace scan
 
 // The BIOS keyboard: keys as codes 1..255, or 0 then a scan code for an extended key. The

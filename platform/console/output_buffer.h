@@ -19,7 +19,7 @@ class OutputBuffer {
   bool Stale() const;
 
  private:
-  static constexpr std::size_t kFlushSize = 16 * 1024;
+  static constexpr std::size_t kFlushSize = std::size_t{16} * 1024;
   static constexpr std::chrono::milliseconds kMaxDelay{100};
 
   int fd_;

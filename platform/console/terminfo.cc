@@ -13,6 +13,8 @@ namespace {
 // The capability's string, or `absent` when the terminal does not have it.
 std::string Capability(const char* name, const char* absent = "") {
   const char* value = tigetstr(const_cast<char*>(name));
+  // terminfo marks a name that is not a string capability with the address -1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return absent;
   return value;
 }
@@ -22,15 +24,16 @@ std::vector<KeySequence> KeyCapabilities() {
   const struct {
     const char* name;
     int scan;
-  } kKeys[] = {
-      {"kcuu1", Up},       {"kcud1", Down},     {"kcub1", Left}, {"kcuf1", Right}, {"kpp", PgUp},
-      {"knp", PgDn},       {"khome", Home},     {"kend", End},   {"kich1", Ins},   {"kdch1", Del},
-      {"kf1", F1},         {"kf2", F1 + 1},     {"kf3", F1 + 2}, {"kf4", F1 + 3},  {"kf5", F1 + 4},
-      {"kf6", F1 + 5},     {"kf7", F1 + 6},     {"kf8", F1 + 7}, {"kf9", F1 + 8},  {"kf10", F1 + 9},
-      {"kPRV5", CtrlPgUp}, {"kNXT5", CtrlPgDn},
+  } capabilities[] = {
+      {"kcuu1", kUp},       {"kcud1", kDown},     {"kcub1", kLeft}, {"kcuf1", kRight},
+      {"kpp", kPgUp},       {"knp", kPgDn},       {"khome", kHome}, {"kend", kEnd},
+      {"kich1", kIns},      {"kdch1", kDel},      {"kf1", kF1},     {"kf2", kF1 + 1},
+      {"kf3", kF1 + 2},     {"kf4", kF1 + 3},     {"kf5", kF1 + 4}, {"kf6", kF1 + 5},
+      {"kf7", kF1 + 6},     {"kf8", kF1 + 7},     {"kf9", kF1 + 8}, {"kf10", kF1 + 9},
+      {"kPRV5", kCtrlPgUp}, {"kNXT5", kCtrlPgDn},
   };
   std::vector<KeySequence> keys;
-  for (const auto& key : kKeys) {
+  for (const auto& key : capabilities) {
     std::string bytes = Capability(key.name);
     // Only escape sequences: a key sent as a control character (kbs) keeps its own code.
     if (bytes.size() > 1 && bytes[0] == '\x1b') keys.push_back({std::move(bytes), key.scan});

@@ -5,7 +5,8 @@
 namespace deletion {
 
 namespace {
-constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+constexpr std::uint8_t kSpecialBits =
+    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
 }  // namespace
 
 dos::Error ClearSpecialAttributes(dos::FileSystem& fs, const dos::FindRecord& entry) {

@@ -7,12 +7,12 @@
 
 namespace deletion {
 
-enum class ZeroFillResult {
-  Zeroed,
-  NotOpened,    // cannot be opened, or must not be written: a symbolic link, not a regular
-                // file, or data shared with other names
-  WriteFailed,  // a write failed: the file may be partly overwritten
-  CloseFailed,  // the flush to the device or the close failed
+enum class [[nodiscard]] ZeroFillResult{
+    Zeroed,
+    NotOpened,    // cannot be opened, or must not be written: a symbolic link, not a regular
+                  // file, or data shared with other names
+    WriteFailed,  // a write failed: the file may be partly overwritten
+    CloseFailed,  // the flush to the device or the close failed
 };
 
 // Overwrites the whole open file (its true length) with zero bytes in place, in large blocks,

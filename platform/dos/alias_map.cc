@@ -168,7 +168,7 @@ void AliasMap::set_id(std::uint32_t index, const EntryId& id) {
   Entry& entry = entries_[index];
   // Nearly always one device; a mount point inside the directory adds its own.
   const auto device = std::find(devices_.begin(), devices_.end(), id.device);
-  entry.device = std::uint32_t(device - devices_.begin());
+  entry.device = std::uint32_t(device - devices_.begin()) & 0xfffffu;  // the field's 20 bits
   if (device == devices_.end()) devices_.push_back(id.device);
   entry.inode_low = std::uint32_t(id.inode);
   entry.inode_high = std::uint32_t(std::uint64_t(id.inode) >> 32);
@@ -183,7 +183,7 @@ void AliasMap::Give(std::uint32_t index, unsigned attempt,
     const ShortName had = DosName(index);
     if (had != CandidateOf(index, attempt)) lost.emplace_back(had, index);
   }
-  entry.alias = attempt + 1;
+  entry.alias = (attempt + 1) & 0xfu;  // the field's 4 bits
   entry.named = true;
 }
 
@@ -208,6 +208,7 @@ ShortName AliasMap::DosName(std::uint32_t index) const {
 // never named another entry in this run. So between two listings that both hold entries A and
 // B, a name never moves from A to B: were it A's candidate at attempt i and B's at attempt k,
 // then B's would have been contested unless k < i, and A's unless i < k.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): split when the naming rule changes
 void AliasMap::NameEntries() {
   // The names entries lose in this naming, retired once every entry has its new one.
   std::vector<std::pair<ShortName, std::uint32_t>> lost;

@@ -6,14 +6,14 @@ namespace dos {
 
 // Attribute bits of a directory entry, as in the find record and service 43h.
 namespace attr {
-inline constexpr std::uint8_t ReadOnly = 0x01;
-inline constexpr std::uint8_t Hidden = 0x02;
-inline constexpr std::uint8_t System = 0x04;
-inline constexpr std::uint8_t VolumeLabel = 0x08;
-inline constexpr std::uint8_t Directory = 0x10;
-inline constexpr std::uint8_t Archive = 0x20;
+inline constexpr std::uint8_t kReadOnly = 0x01;
+inline constexpr std::uint8_t kHidden = 0x02;
+inline constexpr std::uint8_t kSystem = 0x04;
+inline constexpr std::uint8_t kVolumeLabel = 0x08;
+inline constexpr std::uint8_t kDirectory = 0x10;
+inline constexpr std::uint8_t kArchive = 0x20;
 // What both walks search with for the entries of one level: everything but the volume label.
-inline constexpr std::uint8_t AllEntries = 0x37;
+inline constexpr std::uint8_t kAllEntries = 0x37;
 }  // namespace attr
 
 }  // namespace dos

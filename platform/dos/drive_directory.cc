@@ -1,5 +1,7 @@
 #include "platform/dos/drive_directory.h"
 
+#include <tuple>
+
 namespace dos {
 
 Error ChangeDriveAndDirectory(FileSystem& fs, std::string_view path) {
@@ -17,7 +19,8 @@ Error ChangeDriveAndDirectory(FileSystem& fs, std::string_view path) {
 
 bool ReturnToDirectory(FileSystem& fs, std::string_view directory) {
   if (!Failed(ChangeDriveAndDirectory(fs, directory))) return true;
-  ChangeDriveAndDirectory(fs, directory.substr(0, 3));
+  // The root of its drive at least; failing that, the run stays where it is.
+  std::ignore = ChangeDriveAndDirectory(fs, directory.substr(0, 3));
   return false;
 }
 

@@ -15,7 +15,7 @@
 namespace dos {
 namespace {
 
-constexpr std::uint8_t kStoredBits = attr::Hidden | attr::System | attr::Archive;
+constexpr std::uint8_t kStoredBits = attr::kHidden | attr::kSystem | attr::kArchive;
 
 // What user.DOSATTRIB says, if anything. A value that cannot be read is treated as a binary
 // one: it is never overwritten.
@@ -27,9 +27,9 @@ struct StoredValue {
 StoredValue Interpret(ssize_t length, const char* value) {
   if (length >= 0) {
     const auto decoded = DecodeDosAttrib(std::string_view(value, std::size_t(length)));
-    return {true, decoded ? *decoded : StoredAttributes{attr::Archive, true}};
+    return {true, decoded ? *decoded : StoredAttributes{attr::kArchive, true}};
   }
-  if (errno == ERANGE) return {true, StoredAttributes{attr::Archive, true}};
+  if (errno == ERANGE) return {true, StoredAttributes{attr::kArchive, true}};
   return {errno != ENOTSUP, std::nullopt};
 }
 
@@ -44,15 +44,15 @@ StoredValue ReadStored(int fd) {
 }
 
 std::uint8_t DefaultStored(mode_t mode) {
-  return S_ISDIR(mode) ? 0 : attr::Archive;
+  return S_ISDIR(mode) ? 0 : attr::kArchive;
 }
 
 std::uint8_t Compose(const char* name, mode_t mode, const StoredValue& stored) {
   std::uint8_t bits =
       stored.attributes ? stored.attributes->bits & kStoredBits : DefaultStored(mode);
-  if (S_ISDIR(mode)) bits |= attr::Directory;
-  if (IsReadOnly(mode)) bits |= attr::ReadOnly;
-  if (name[0] == '.') bits |= attr::Hidden;
+  if (S_ISDIR(mode)) bits |= attr::kDirectory;
+  if (IsReadOnly(mode)) bits |= attr::kReadOnly;
+  if (name[0] == '.') bits |= attr::kHidden;
   return bits;
 }
 
@@ -94,7 +94,7 @@ Error WriteAttributes(int directory, const char* name, const EntryId& expected,
     const std::uint8_t shown = Compose(name, status.st_mode, {false, std::nullopt});
     // A leading dot keeps an entry hidden whatever is asked.
     const std::uint8_t settable =
-        (attr::ReadOnly | kStoredBits) & (name[0] == '.' ? ~attr::Hidden : 0xff);
+        (attr::kReadOnly | kStoredBits) & (name[0] == '.' ? ~attr::kHidden : 0xff);
     return (shown & settable) == (attributes & settable) ? Error::None : Error::AccessDenied;
   }
   UniqueFd fd(openat(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -108,7 +108,7 @@ Error WriteAttributes(int directory, const char* name, const EntryId& expected,
     return error;
   }
   const mode_t mode =
-      (attributes & attr::ReadOnly) ? status.st_mode & ~S_IWUSR : status.st_mode | S_IWUSR;
+      (attributes & attr::kReadOnly) ? status.st_mode & ~S_IWUSR : status.st_mode | S_IWUSR;
   if (mode != status.st_mode && fchmod(fd.get(), mode & 07777) != 0) return Error::AccessDenied;
   return Error::None;
 }

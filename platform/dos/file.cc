@@ -11,32 +11,17 @@
 
 namespace dos {
 
-File::File(int descriptor, bool written) : descriptor_(descriptor), written_(written) {}
-
-File::File(File&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), written_(other.written_) {}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    if (descriptor_ >= 0) close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
-    written_ = other.written_;
-  }
-  return *this;
-}
-
-File::~File() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
+File::File(UniqueFd descriptor, bool written)
+    : descriptor_(std::move(descriptor)), written_(written) {}
 
 std::uint64_t File::Size() const {
   struct stat status {};
-  return IsOpen() && fstat(descriptor_, &status) == 0 ? std::uint64_t(status.st_size) : 0;
+  return IsOpen() && fstat(descriptor_.get(), &status) == 0 ? std::uint64_t(status.st_size) : 0;
 }
 
 std::uint64_t File::LinkCount() const {
   struct stat status {};
-  return IsOpen() && fstat(descriptor_, &status) == 0 ? std::uint64_t(status.st_nlink) : 0;
+  return IsOpen() && fstat(descriptor_.get(), &status) == 0 ? std::uint64_t(status.st_nlink) : 0;
 }
 
 Error File::Write(const void* data, std::size_t bytes) {
@@ -44,7 +29,7 @@ Error File::Write(const void* data, std::size_t bytes) {
   const char* next = static_cast<const char*>(data);
   while (bytes > 0) {
     const ssize_t written =
-        InjectedFault(HostCall::Write) != 0 ? -1 : write(descriptor_, next, bytes);
+        InjectedFault(HostCall::Write) != 0 ? -1 : write(descriptor_.get(), next, bytes);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return Error::WriteFault;
     next += written;
@@ -57,8 +42,9 @@ Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
   if (!IsOpen()) return Error::InvalidHandle;
   const char* next = static_cast<const char*>(data);
   while (bytes > 0) {
-    const ssize_t written =
-        InjectedFault(HostCall::Write) != 0 ? -1 : pwrite(descriptor_, next, bytes, off_t(offset));
+    const ssize_t written = InjectedFault(HostCall::Write) != 0
+                                ? -1
+                                : pwrite(descriptor_.get(), next, bytes, off_t(offset));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return FailedWith(Error::WriteFault, written < 0 ? errno : ENOSPC);
     next += written;
@@ -69,14 +55,14 @@ Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
 }
 
 bool File::NextDataExtent(std::uint64_t from, std::uint64_t& start, std::uint64_t& end) const {
-  const off_t data = lseek(descriptor_, off_t(from), SEEK_DATA);
+  const off_t data = lseek(descriptor_.get(), off_t(from), SEEK_DATA);
   if (data < 0 && errno == ENXIO) return false;  // a hole up to the end, or past the end
   if (data < 0) {
     start = from;
     end = Size();
     return start < end;
   }
-  const off_t hole = lseek(descriptor_, data, SEEK_HOLE);
+  const off_t hole = lseek(descriptor_.get(), data, SEEK_HOLE);
   start = std::uint64_t(data);
   end = hole < 0 ? Size() : std::uint64_t(hole);
   return start < end;
@@ -87,7 +73,7 @@ Error File::Read(void* data, std::size_t bytes, std::size_t& read_bytes) {
   if (!IsOpen()) return Error::InvalidHandle;
   ssize_t got;
   do {
-    got = read(descriptor_, data, bytes);
+    got = read(descriptor_.get(), data, bytes);
   } while (got < 0 && errno == EINTR);
   if (got < 0) return Error::ReadFault;
   read_bytes = std::size_t(got);
@@ -96,7 +82,7 @@ Error File::Read(void* data, std::size_t bytes, std::size_t& read_bytes) {
 
 Error File::Close() {
   if (!IsOpen()) return Error::InvalidHandle;
-  const int descriptor = std::exchange(descriptor_, -1);
+  const int descriptor = descriptor_.Release();
   // Success must mean the data reached the device, so the flush is part of closing.
   const bool flushed =
       !written_ || (InjectedFault(HostCall::Flush) == 0 && fdatasync(descriptor) == 0);

@@ -5,22 +5,19 @@
 #include <string>
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
 // An open file, as DOS file handles give it. Closing a file that was written makes its data
-// reach the storage device first, so a successful Close() means the data is there.
+// reach the storage device first, so a successful Close() means the data is there. A file that
+// goes unclosed is closed without reporting; call Close() to learn whether the data was kept.
 class File {
  public:
   File() = default;
-  explicit File(int descriptor, bool written);
-  File(File&& other) noexcept;
-  File& operator=(File&& other) noexcept;
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File();  // closes without reporting; call Close() to learn whether the data was kept
+  File(UniqueFd descriptor, bool written);
 
-  bool IsOpen() const { return descriptor_ >= 0; }
+  bool IsOpen() const { return descriptor_.valid(); }
   // Size in bytes of the open file, 0 when it is not open.
   std::uint64_t Size() const;
   // How many names the file's data has (hard links); 0 when it is not open.
@@ -39,7 +36,7 @@ class File {
   Error Close();
 
  private:
-  int descriptor_ = -1;
+  UniqueFd descriptor_;
   bool written_ = false;
 };
 

@@ -28,6 +28,9 @@ struct Entry {
   std::uint32_t index = 0;
   struct stat status {};
 
+  Entry() = default;
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
   ~Entry() {
     if (chain) chain->LimitDescriptors();
   }
@@ -67,7 +70,7 @@ Error OpenChecked(const Entry& entry, Access access, File& file) {
                              : openat(entry.directory->descriptor(), entry.host(),
                                       flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::AccessDenied;
-  File opened(descriptor, access != Access::Read);
+  File opened(UniqueFd(descriptor), access != Access::Read);
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || IdOf(status) != entry.id()) return Error::FileNotFound;
   if (access != Access::Read && (IsReadOnly(status) || IsMountRoot(descriptor))) {
@@ -265,7 +268,7 @@ Error FileSystem::CreateFile(std::string_view path, File& file) {
       openat(entry.directory->descriptor(), name.c_str(),
              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
   if (descriptor < 0) return Error::AccessDenied;
-  file = File(descriptor, true);
+  file = File(UniqueFd(descriptor), true);
   struct stat status {};
   if (fstat(descriptor, &status) == 0) entry.directory->Created(name, IdOf(status));
   return Error::None;

@@ -36,6 +36,8 @@ class FileSystem {
   static std::unique_ptr<FileSystem> OpenFromEnvironment(std::string& error);
 
   ~FileSystem();
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
 
   // Current drive, 0 = A.
   int CurrentDrive() const;

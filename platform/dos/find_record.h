@@ -19,6 +19,8 @@ struct FindRecord {
   ~FindRecord();
   FindRecord(FindRecord&&) noexcept;
   FindRecord& operator=(FindRecord&&) noexcept;
+  FindRecord(const FindRecord&) = delete;
+  FindRecord& operator=(const FindRecord&) = delete;
 
   std::unique_ptr<Search> search;
 };

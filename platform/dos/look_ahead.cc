@@ -33,10 +33,16 @@ EntryLook LookAt(int directory, const char* name) {
 
 namespace {
 
-long NowMs() {
+long SystemMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   return now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
+
+std::atomic<MonotonicMs> clock_in_use{SystemMs};
+
+long NowMs() {
+  return clock_in_use.load(std::memory_order_relaxed)();
 }
 
 // A queued name goes Queued -> Claimed (by the thread or the caller, whichever comes first)
@@ -55,15 +61,16 @@ struct LookAhead::Ring {
   };
 
   Slot& At(std::size_t position) { return slots[position % kDepth]; }
-  // Looks at the slot's entry through `directory` if nobody has yet; true when this call did.
-  bool Claim(Slot& slot, int directory) {
+  // Looks at the slot's entry through `directory_fd` if nobody has yet; true when this call did.
+  bool Claim(Slot& slot, int directory_fd) {
     SlotState queued = SlotState::Queued;
     if (!slot.state.compare_exchange_strong(queued, SlotState::Claimed,
                                             std::memory_order_acquire)) {
       return false;
     }
-    slot.look = LookAt(directory, slot.name.c_str());
+    // Stamped before the look, so that a look is never taken for fresher than it is.
     slot.looked_at_ms = NowMs();
+    slot.look = LookAt(directory_fd, slot.name.c_str());
     slot.state.store(SlotState::Looked, std::memory_order_release);
     slot.state.notify_one();
     return true;
@@ -74,11 +81,11 @@ struct LookAhead::Ring {
   }
   // Waits while the thread looks at the entry at `position`, looking at the ones queued after
   // it meanwhile.
-  void AwaitLookHelping(std::size_t position, int directory) {
+  void AwaitLookHelping(std::size_t position, int directory_fd) {
     std::size_t ahead = position + 1;
     while (At(position).state.load(std::memory_order_acquire) == SlotState::Claimed) {
       if (ahead == tail.load(std::memory_order_relaxed)) return AwaitLook(At(position));
-      Claim(At(ahead++), directory);
+      Claim(At(ahead++), directory_fd);
     }
   }
 
@@ -216,6 +223,10 @@ bool LookAhead::Enabled() {
 
 void LookAhead::SetEnabled(bool enabled) {
   look_ahead_enabled.store(enabled, std::memory_order_relaxed);
+}
+
+void SetLookAheadClock(MonotonicMs clock) {
+  clock_in_use.store(clock ? clock : SystemMs, std::memory_order_relaxed);
 }
 
 std::unique_ptr<LookAhead> LookAhead::Start() {

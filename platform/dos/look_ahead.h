@@ -21,6 +21,11 @@ struct EntryLook {
 // attributes. Goes through the fault seam (host_faults.h), from whichever thread calls it.
 EntryLook LookAt(int directory, const char* name);
 
+// The clock a look's age is read from, in milliseconds that only go forward. Tests set their
+// own, to age a look without waiting; null gives back the system's monotonic clock.
+using MonotonicMs = long (*)();
+void SetLookAheadClock(MonotonicMs clock);
+
 // Looks at the next entries of a search on a second thread while the caller deals with the
 // ones before them: per entry the caller then waits for one system call instead of two or
 // more. The caller queues names in the order it will take them and takes their looks in that

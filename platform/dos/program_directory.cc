@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 #include "platform/dos/alias_map.h"
 #include "platform/dos/directory.h"
@@ -26,10 +27,10 @@ std::optional<std::string> HostNameOf(int directory, std::string_view name) {
   return names.host(*index);
 }
 
-Error WriteWhole(int descriptor, std::string_view content) {
-  File file(descriptor, true);
+Error WriteWhole(UniqueFd descriptor, std::string_view content) {
+  File file(std::move(descriptor), true);
   if (Failed(file.Write(content.data(), content.size()))) {
-    file.Close();
+    std::ignore = file.Close();  // the write has failed already
     return Error::WriteFault;
   }
   return file.Close();
@@ -49,13 +50,13 @@ Error MoveIntoPlace(int directory, const std::string& temporary, const std::stri
 // Writes over the file's old content from its start, cuts off the rest and flushes: for a
 // directory that takes no new entry while the file itself may be written.
 Error WriteInPlace(int directory, const std::string& host, std::string_view content) {
-  const int descriptor =
-      openat(directory, host.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return Error::AccessDenied;
-  File file(descriptor, true);
+  UniqueFd opened(openat(directory, host.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!opened.valid()) return Error::AccessDenied;
+  const int descriptor = opened.get();
+  File file(std::move(opened), true);
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    file.Close();
+    std::ignore = file.Close();  // nothing was written
     return Error::AccessDenied;
   }
   const bool written = !Failed(file.Write(content.data(), content.size())) &&
@@ -66,11 +67,7 @@ Error WriteInPlace(int directory, const std::string& host, std::string_view cont
 
 }  // namespace
 
-ProgramDirectory::ProgramDirectory(int descriptor) : descriptor_(descriptor) {}
-
-ProgramDirectory::~ProgramDirectory() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
+ProgramDirectory::ProgramDirectory(UniqueFd descriptor) : descriptor_(std::move(descriptor)) {}
 
 std::unique_ptr<ProgramDirectory> ProgramDirectory::OfRunningProgram() {
   char executable[PATH_MAX];
@@ -81,23 +78,24 @@ std::unique_ptr<ProgramDirectory> ProgramDirectory::OfRunningProgram() {
 }
 
 std::unique_ptr<ProgramDirectory> ProgramDirectory::At(const std::string& host_directory) {
-  const int descriptor = open(host_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return nullptr;
-  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(descriptor));
+  UniqueFd descriptor(open(host_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!descriptor.valid()) return nullptr;
+  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(std::move(descriptor)));
 }
 
 std::unique_ptr<ProgramDirectory> ProgramDirectory::Unavailable() {
-  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(-1));
+  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(UniqueFd()));
 }
 
 Error ProgramDirectory::OpenForReading(std::string_view name, File& file) {
-  const std::optional<std::string> host = HostNameOf(descriptor_, name);
+  const std::optional<std::string> host = HostNameOf(descriptor_.get(), name);
   if (!host) return Error::FileNotFound;
-  const int descriptor =
-      openat(descriptor_, host->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  UniqueFd opened(
+      openat(descriptor_.get(), host->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!opened.valid()) return Error::FileNotFound;
+  const int descriptor = opened.get();
+  file = File(std::move(opened), false);
   struct stat status {};
-  if (descriptor < 0) return Error::FileNotFound;
-  file = File(descriptor, false);
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     file = File();
     return Error::AccessDenied;
@@ -113,12 +111,12 @@ Error ProgramDirectory::OpenText(std::string_view name, TextReader& reader) {
 }
 
 Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view content) {
-  std::optional<std::string> host = HostNameOf(descriptor_, name);
+  std::optional<std::string> host = HostNameOf(descriptor_.get(), name);
   const bool replacing = host.has_value();
   mode_t mode = 0644;
   if (host) {
     struct stat status {};
-    if (fstatat(descriptor_, host->c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+    if (fstatat(descriptor_.get(), host->c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(status.st_mode) || !(status.st_mode & S_IWUSR)) {
       return Error::AccessDenied;
     }
@@ -131,23 +129,23 @@ Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view cont
   // directory that takes no new entry leaves only the file itself to write.
   struct stat directory_status {};
   const bool directory_writable =
-      fstat(descriptor_, &directory_status) == 0 && (directory_status.st_mode & S_IWUSR);
+      fstat(descriptor_.get(), &directory_status) == 0 && (directory_status.st_mode & S_IWUSR);
   const std::string temporary = "." + *host + "." + std::to_string(getpid()) + ".tmp";
-  const int descriptor = directory_writable
-                             ? openat(descriptor_, temporary.c_str(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)
-                             : -1;
-  if (descriptor < 0) {
-    return replacing ? WriteInPlace(descriptor_, *host, content) : Error::AccessDenied;
+  UniqueFd written(directory_writable
+                       ? openat(descriptor_.get(), temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)
+                       : -1);
+  if (!written.valid()) {
+    return replacing ? WriteInPlace(descriptor_.get(), *host, content) : Error::AccessDenied;
   }
-  fchmod(descriptor, mode);  // the umask must not narrow the old file's permissions
-  Error error = WriteWhole(descriptor, content);
-  if (!Failed(error)) error = MoveIntoPlace(descriptor_, temporary, *host, replacing);
+  fchmod(written.get(), mode);  // the umask must not narrow the old file's permissions
+  Error error = WriteWhole(std::move(written), content);
+  if (!Failed(error)) error = MoveIntoPlace(descriptor_.get(), temporary, *host, replacing);
   if (Failed(error)) {
-    unlinkat(descriptor_, temporary.c_str(), 0);
+    unlinkat(descriptor_.get(), temporary.c_str(), 0);
     return error;
   }
-  fsync(descriptor_);
+  fsync(descriptor_.get());
   return Error::None;
 }
 

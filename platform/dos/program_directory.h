@@ -6,6 +6,7 @@
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
@@ -22,8 +23,6 @@ class ProgramDirectory {
   // holds no file and takes none.
   static std::unique_ptr<ProgramDirectory> Unavailable();
 
-  ~ProgramDirectory();
-
   Error OpenForReading(std::string_view name, File& file);
   Error OpenText(std::string_view name, TextReader& reader);
   // Replaces the file's content as a whole: a new file is written, flushed and renamed into
@@ -34,8 +33,8 @@ class ProgramDirectory {
   Error ReplaceFile(std::string_view name, std::string_view content);
 
  private:
-  explicit ProgramDirectory(int descriptor);
-  int descriptor_ = -1;
+  explicit ProgramDirectory(UniqueFd descriptor);
+  UniqueFd descriptor_;
 };
 
 }  // namespace dos

@@ -75,9 +75,9 @@ Error Search::Next(FindRecord& record) {
 }
 
 bool Search::Wanted(std::uint8_t entry_attributes) const {
-  constexpr std::uint8_t kOnlyWhenAsked = attr::Hidden | attr::System | attr::Directory;
+  constexpr std::uint8_t kOnlyWhenAsked = attr::kHidden | attr::kSystem | attr::kDirectory;
   return (entry_attributes & kOnlyWhenAsked & ~attributes_) == 0 &&
-         !(entry_attributes & attr::VolumeLabel);
+         !(entry_attributes & attr::kVolumeLabel);
 }
 
 bool Search::MayBeWanted(std::string_view host) const {
@@ -87,11 +87,11 @@ bool Search::MayBeWanted(std::string_view host) const {
 
 bool Search::FillDots(std::string_view name, FindRecord& record) const {
   struct stat status {};
-  if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::Directory) ||
+  if (!MatchesMask(mask_, EntryTemplate(name)) || !Wanted(attr::kDirectory) ||
       fstat(descriptor(), &status) != 0) {
     return false;
   }
-  record.attrib = attr::Directory;
+  record.attrib = attr::kDirectory;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = 0;
   record.name = name;
@@ -165,7 +165,7 @@ Error Search::OpenForFill(const char* host, File& content) const {
                              : openat(this->descriptor(), host,
                                       O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::None;
-  File opened(descriptor, true);
+  File opened(UniqueFd(descriptor), true);
   struct stat status {};
   const std::optional<EntryId> found = directory_->Names()->id(*last_);
   if (fstat(descriptor, &status) != 0 || !found || IdOf(status) != *found ||
@@ -182,8 +182,8 @@ Error Search::DeleteLast(bool recheck, File* content) {
   AliasMap& names = *directory_->Names();
   const char* host = names.host(*last_);
   if (names.removed(*last_)) return FailedWith(Error::FileNotFound, ENOENT);
-  bool directory = last_attributes_ & attr::Directory;
-  bool read_only = last_attributes_ & attr::ReadOnly;
+  bool directory = last_attributes_ & attr::kDirectory;
+  bool read_only = last_attributes_ & attr::kReadOnly;
   if (recheck) {
     struct stat status {};
     if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 || !names.id(*last_) ||

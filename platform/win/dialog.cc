@@ -518,7 +518,7 @@ void Dialog::Enter() {
 
 Dialog* CreateDialogIndirect(const DialogTemplate& dialog_template, QWidget* parent,
                              DialogProcedure& procedure) {
-  const bool child = dialog_template.style & style::Child;
+  const bool child = dialog_template.style & style::kChild;
   auto* dialog = new Dialog(dialog_template, child ? parent : nullptr, procedure);
   if (child) {
     dialog->move(dialog->DialogUnitsToPixelsX(dialog_template.x),
@@ -542,7 +542,7 @@ int DialogBox(const DialogTemplate& dialog_template, QWidget* owner, DialogProce
   ModalFrame frame(owner);
   frame.setWindowTitle(ToQ(dialog_template.caption));
   DialogTemplate inner = dialog_template;
-  inner.style = (inner.style & ~style::Popup) | style::Child;
+  inner.style = (inner.style & ~style::kPopup) | style::kChild;
   inner.x = inner.y = 0;
   QPointer<Dialog> dialog = CreateDialogIndirect(inner, &frame, procedure);
   if (!dialog) return -1;

@@ -67,6 +67,8 @@ class Dialog : public QWidget {
   Q_OBJECT
  public:
   ~Dialog() override;
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
 
   // Pixels of a horizontal or vertical length in dialog units, for this dialog's font.
   int DialogUnitsToPixelsX(int units) const;

@@ -10,21 +10,21 @@ namespace win {
 // Window and dialog styles of the template header, with their Windows values, so that a
 // template reads as it was written and an embedding can edit its header.
 namespace style {
-inline constexpr std::uint32_t Popup = 0x80000000;
-inline constexpr std::uint32_t Child = 0x40000000;
-inline constexpr std::uint32_t Minimize = 0x20000000;
-inline constexpr std::uint32_t Visible = 0x10000000;
-inline constexpr std::uint32_t Disabled = 0x08000000;
-inline constexpr std::uint32_t ClipSiblings = 0x04000000;
-inline constexpr std::uint32_t Maximize = 0x01000000;
-inline constexpr std::uint32_t Caption = 0x00C00000;
-inline constexpr std::uint32_t Border = 0x00800000;
-inline constexpr std::uint32_t DialogFrame = 0x00400000;
-inline constexpr std::uint32_t SystemMenu = 0x00080000;
-inline constexpr std::uint32_t ThickFrame = 0x00040000;
-inline constexpr std::uint32_t MinimizeBox = 0x00020000;
-inline constexpr std::uint32_t ModalFrame = 0x00000080;
-inline constexpr std::uint32_t SetFont = 0x00000040;
+inline constexpr std::uint32_t kPopup = 0x80000000;
+inline constexpr std::uint32_t kChild = 0x40000000;
+inline constexpr std::uint32_t kMinimize = 0x20000000;
+inline constexpr std::uint32_t kVisible = 0x10000000;
+inline constexpr std::uint32_t kDisabled = 0x08000000;
+inline constexpr std::uint32_t kClipSiblings = 0x04000000;
+inline constexpr std::uint32_t kMaximize = 0x01000000;
+inline constexpr std::uint32_t kCaption = 0x00C00000;
+inline constexpr std::uint32_t kBorder = 0x00800000;
+inline constexpr std::uint32_t kDialogFrame = 0x00400000;
+inline constexpr std::uint32_t kSystemMenu = 0x00080000;
+inline constexpr std::uint32_t kThickFrame = 0x00040000;
+inline constexpr std::uint32_t kMinimizeBox = 0x00020000;
+inline constexpr std::uint32_t kModalFrame = 0x00000080;
+inline constexpr std::uint32_t kSetFont = 0x00000040;
 }  // namespace style
 
 enum class ControlKind {

@@ -11,7 +11,8 @@
 namespace win {
 namespace {
 
-constexpr std::uint8_t kSpecialBits = dos::attr::ReadOnly | dos::attr::Hidden | dos::attr::System;
+constexpr std::uint8_t kSpecialBits =
+    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
 
 // Splits "C:\DIR\*.*" into the directory to enter ("C:\DIR", "C:", "\" or empty) and the
 // name pattern ("*.*" when none is given).
@@ -38,15 +39,15 @@ std::vector<std::string> Entries(dos::FileSystem& file_system, const std::string
   const bool files = !(mask & ddl::Exclusive);
   const bool directories = mask & ddl::Directory;
   if (files || directories) {
-    const std::uint8_t search = static_cast<std::uint8_t>((mask & (ddl::Hidden | ddl::System)) |
-                                                          (directories ? dos::attr::Directory : 0));
+    const std::uint8_t search = static_cast<std::uint8_t>(
+        (mask & (ddl::Hidden | ddl::System)) | (directories ? dos::attr::kDirectory : 0));
     dos::FindRecord record;
     // An entry whose status cannot be read is left out of a list to pick from.
     for (dos::Error error = file_system.FindFirst(name, search, record);
          !dos::Failed(error) || error == dos::Error::ReadFault;
          error = file_system.FindNext(record)) {
       if (error == dos::Error::ReadFault) continue;
-      if (record.attrib & dos::attr::Directory) {
+      if (record.attrib & dos::attr::kDirectory) {
         if (directories && record.name != ".") entries.push_back("[" + record.name + "]");
       } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
         entries.push_back(record.name);

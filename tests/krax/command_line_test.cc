@@ -29,17 +29,17 @@ TEST(ListEntry, CutBeforeTheFirstBlank) {
 }
 
 TEST(Defaults, LettersFlipAndYSetsTheAnswer) {
-  RunState state;
-  ApplyDefaults(state, "RR CV/1EY?Q");
-  EXPECT_FALSE(state.Recursive);
-  EXPECT_TRUE(state.ConfirmEach);
-  EXPECT_TRUE(state.Verbose);
-  EXPECT_TRUE(state.FirstLevelOnly);
-  EXPECT_FALSE(state.English);
-  EXPECT_EQ(state.DefaultAnswer, 'Y');
-  ApplyDefaults(state, "YE");
-  EXPECT_EQ(state.DefaultAnswer, 'Y');
-  EXPECT_TRUE(state.English);
+  Options options;
+  ApplyDefaults(options, "RR CV/1EY?Q");
+  EXPECT_FALSE(options.recursive);
+  EXPECT_TRUE(options.confirm_each);
+  EXPECT_TRUE(options.verbose);
+  EXPECT_TRUE(options.first_level_only);
+  EXPECT_FALSE(options.english);
+  EXPECT_EQ(options.default_answer, 'Y');
+  ApplyDefaults(options, "YE");
+  EXPECT_EQ(options.default_answer, 'Y');
+  EXPECT_TRUE(options.english);
 }
 
 TEST(TitleOptions, LettersInTitleOrderCutToTwelve) {
@@ -51,9 +51,9 @@ TEST(TitleOptions, LettersInTitleOrderCutToTwelve) {
       {"ZLKDC", "[/CDKLZ]"},
   };
   for (const auto& [line, expected] : cases) {
-    RunState state;
-    ApplyDefaults(state, line);
-    EXPECT_EQ(TitleOptionsOf(state), expected) << line;
+    Options options;
+    ApplyDefaults(options, line);
+    EXPECT_EQ(TitleOptionsOf(options), expected) << line;
   }
 }
 

@@ -10,8 +10,8 @@
 
 #include "krax/start_up.h"
 #include "platform/console/keyboard.h"
-#include "platform/console/scripted_keyboard.h"
 #include "tests/krax/page_fixture.h"
+#include "tests/support/scripted_keyboard.h"
 
 namespace krax {
 namespace {
@@ -35,11 +35,11 @@ std::string PageRow(std::string_view label, std::string_view value, bool colon =
 
 class EditDefaultsTest : public test::PageFixture {
  protected:
-  // Opens the page on `state` and presses `keys`; the bells the page sounded.
-  int Edit(const RunState& state, std::vector<int> keys) {
+  // Opens the page on `options` and presses `keys`; the bells the page sounded.
+  int Edit(const Options& options, std::vector<int> keys) {
     console::ScriptedKeyboard keyboard(std::move(keys));
     Krax krax = MakeKrax(keyboard);
-    krax.state = state;
+    krax.options = options;
     EditDefaults(krax);
     return screen_.BellCount();
   }
@@ -47,16 +47,16 @@ class EditDefaultsTest : public test::PageFixture {
   std::string Saved() const { return tree_.Exists(kFile) ? tree_.ReadFile(kFile) : "none"; }
 };
 
-RunState French() {
-  RunState state;
-  state.English = false;
-  return state;
+Options French() {
+  Options options;
+  options.english = false;
+  return options;
 }
 
 TEST_F(EditDefaultsTest, DrawsThePageInEnglish) {
-  RunState state;
-  state.Recursive = true;
-  Edit(state, {kEsc});
+  Options options;
+  options.recursive = true;
+  Edit(options, {kEsc});
   EXPECT_EQ(WindowRow(2), PageRow("Options available on command line :", "On   Off", false));
   EXPECT_EQ(WindowRow(4), PageRow("C - Confirm each file and directory deletion", "      X"));
   EXPECT_EQ(WindowRow(9), PageRow("R - Delete Recursively files and directories", " X"));
@@ -69,9 +69,9 @@ TEST_F(EditDefaultsTest, DrawsThePageInEnglish) {
 }
 
 TEST_F(EditDefaultsTest, DrawsThePageInFrenchWithTheColonOverTheLongLabel) {
-  RunState state = French();
-  state.DefaultAnswer = 'Y';
-  Edit(state, {kEsc});
+  Options options = French();
+  options.default_answer = 'Y';
+  Edit(options, {kEsc});
   EXPECT_EQ(WindowRow(2),
             PageRow("Options disponibles sur la ligne de commande :", "Oui  Non", false));
   EXPECT_EQ(WindowRow(10),
@@ -82,7 +82,7 @@ TEST_F(EditDefaultsTest, DrawsThePageInFrenchWithTheColonOverTheLongLabel) {
 }
 
 TEST_F(EditDefaultsTest, ShowsEachChangeButKeepsTheLabelsOfTheOpeningLanguage) {
-  Edit(RunState{}, {'c', 'E', 'Y', 'V', 'V'});
+  Edit(Options{}, {'c', 'E', 'Y', 'V', 'V'});
   EXPECT_EQ(WindowRow(4), PageRow("C - Confirm each file and directory deletion", " X"));
   EXPECT_EQ(WindowRow(11),
             PageRow("V - Verbose : List all deleted files and directories", "      X"));
@@ -106,11 +106,12 @@ TEST_F(EditDefaultsTest, KeysToggleAndEnterSavesInTheFileOrder) {
        "CDKLPRSVXZ1EY",
        0},
       // An extended key's 0 rings, then its scan code is taken as a typed letter.
-      {"Down and Left flip P and K", {0, scan::Down, 0, scan::Left}, "KP", 2},
-      {"Ins and Del flip R and S", {0, scan::Ins, 0, scan::Del}, "RS", 2},
-      {"F9 and F10 flip C and D", {0, scan::F1 + 8, 0, scan::F1 + 9}, "CD", 2},
+      {"Down and Left flip P and K", {0, scan::kDown, 0, scan::kLeft}, "KP", 2},
+      {"Ins and Del flip R and S", {0, scan::kIns, 0, scan::kDel}, "RS", 2},
+      {"F9 and F10 flip C and D", {0, scan::kF1 + 8, 0, scan::kF1 + 9}, "CD", 2},
       {"other extended keys only ring",
-       {0, scan::Up, 0, scan::Right, 0, scan::Home, 0, scan::End, 0, scan::PgUp, 0, scan::PgDn},
+       {0, scan::kUp, 0, scan::kRight, 0, scan::kHome, 0, scan::kEnd, 0, scan::kPgUp, 0,
+        scan::kPgDn},
        "",
        12},
       {"other keys ring", {'Q', ' ', '/', 0x82}, "", 4},
@@ -121,7 +122,7 @@ TEST_F(EditDefaultsTest, KeysToggleAndEnterSavesInTheFileOrder) {
     std::vector<int> keys = c.keys;
     keys.push_back(kEnter);
     const int bells_before = screen_.BellCount();
-    EXPECT_EQ(Edit(RunState{}, keys) - bells_before, c.bells);
+    EXPECT_EQ(Edit(Options{}, keys) - bells_before, c.bells);
     EXPECT_EQ(Saved(), std::string(c.line) + "\r\n");
   }
 }
@@ -142,21 +143,21 @@ TEST_F(EditDefaultsTest, SavedFileIsReadBackAtTheNextStart) {
     console::ScriptedKeyboard keyboard(std::vector<int>{kEnter});
     Krax krax = MakeKrax(keyboard);
     ReadDefaults(krax);
-    const RunState before = krax.state;
+    const Options before = krax.options;
     EditDefaults(krax);
     EXPECT_EQ(Saved(), c.saved);
 
     Krax next = MakeKrax(keyboard);
     ReadDefaults(next);
-    EXPECT_EQ(DefaultsLine(next.state), DefaultsLine(before));
+    EXPECT_EQ(DefaultsLine(next.options), DefaultsLine(before));
   }
 }
 
 TEST_F(EditDefaultsTest, EscSavesNothing) {
-  Edit(RunState{}, {'C', kEsc});
+  Edit(Options{}, {'C', kEsc});
   EXPECT_EQ(Saved(), "none");
   tree_.WriteFile(kFile, "svr\r\n");
-  Edit(RunState{}, {'C', kEsc, kEnter});
+  Edit(Options{}, {'C', kEsc, kEnter});
   EXPECT_EQ(Saved(), "svr\r\n");
 }
 
@@ -186,7 +187,7 @@ TEST_F(EditDefaultsTest, AFileThatCannotBeWrittenRingsTwiceSaysSoAndKeepsTheOldO
     program_ = dos::ProgramDirectory::At(tree_.Path(directory));
 
     const int bells_before = screen_.BellCount();
-    EXPECT_EQ(Edit(RunState{}, {'R', kEnter}) - bells_before, 2);
+    EXPECT_EQ(Edit(Options{}, {'R', kEnter}) - bells_before, 2);
     EXPECT_EQ(WindowRow(20), "   Cannot save KRAX.CFG : the default options are unchanged.");
     if (c.file == nullptr) {
       EXPECT_TRUE(std::filesystem::is_directory(tree_.Path(file)));
@@ -206,7 +207,7 @@ TEST_F(EditDefaultsTest, AReadOnlyDirectoryStillTakesAWritableFileInPlace) {
   tree_.WriteFile(kFile, "C\r\n");
   tree_.SetReadOnly("program", true);
   const int bells_before = screen_.BellCount();
-  EXPECT_EQ(Edit(RunState{}, {'R', kEnter}) - bells_before, 0);
+  EXPECT_EQ(Edit(Options{}, {'R', kEnter}) - bells_before, 0);
   EXPECT_EQ(Saved(), "R\r\n");
   EXPECT_EQ(WindowRow(20), "");
   tree_.SetReadOnly("program", false);

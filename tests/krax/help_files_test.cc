@@ -60,7 +60,7 @@ TEST(HelpFiles, AreCodePage437TextWithCrLfLinesThatFitTheWindow) {
       }
     }
     // Accented letters are single code page 437 bytes, not UTF-8 pairs.
-    EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
+    EXPECT_EQ(bytes.find('\xC3'), std::string::npos);
     const std::string text = console::ToUtf8(bytes);
     for (const std::string& phrase : file.phrases) {
       EXPECT_NE(text.find(phrase), std::string::npos) << phrase;

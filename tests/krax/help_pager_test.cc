@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/console/keyboard.h"
-#include "platform/console/scripted_keyboard.h"
 #include "tests/krax/page_fixture.h"
+#include "tests/support/scripted_keyboard.h"
 
 namespace krax {
 namespace {
@@ -110,27 +111,27 @@ TEST_F(ShowHelpTest, KeysScrollWithinTheTextAndRingAtItsEdges) {
     int top;
     int bells;
   } cases[] = {
-      {"PgDn goes a page down", {0, scan::PgDn}, 21, 0},
-      {"PgDn stops with the last line on row 20", {0, scan::PgDn, 0, scan::PgDn}, 31, 0},
-      {"PgDn at the end rings", {0, scan::PgDn, 0, scan::PgDn, 0, scan::PgDn}, 31, 1},
-      {"Down scrolls one line", {0, scan::Down, 0, scan::Down}, 3, 0},
-      {"Up scrolls back", {0, scan::Down, 0, scan::Down, 0, scan::Up}, 2, 0},
-      {"Up on the first line rings", {0, scan::Up}, 1, 1},
-      {"Ctrl+PgDn goes to the end", {0, scan::CtrlPgDn}, 31, 0},
-      {"Down at the end rings", {0, scan::CtrlPgDn, 0, scan::Down}, 31, 1},
-      {"Up from the end", {0, scan::CtrlPgDn, 0, scan::Up}, 30, 0},
-      {"PgUp goes a page up", {0, scan::CtrlPgDn, 0, scan::PgUp}, 11, 0},
-      {"PgUp stops at the first line", {0, scan::Down, 0, scan::PgUp}, 1, 0},
-      {"Ctrl+PgUp goes to the start", {0, scan::PgDn, 0, scan::CtrlPgUp}, 1, 0},
-      {"PgUp and Ctrl+PgUp at the start ring", {0, scan::PgUp, 0, scan::CtrlPgUp}, 1, 2},
+      {"PgDn goes a page down", {0, scan::kPgDn}, 21, 0},
+      {"PgDn stops with the last line on row 20", {0, scan::kPgDn, 0, scan::kPgDn}, 31, 0},
+      {"PgDn at the end rings", {0, scan::kPgDn, 0, scan::kPgDn, 0, scan::kPgDn}, 31, 1},
+      {"Down scrolls one line", {0, scan::kDown, 0, scan::kDown}, 3, 0},
+      {"Up scrolls back", {0, scan::kDown, 0, scan::kDown, 0, scan::kUp}, 2, 0},
+      {"Up on the first line rings", {0, scan::kUp}, 1, 1},
+      {"Ctrl+PgDn goes to the end", {0, scan::kCtrlPgDn}, 31, 0},
+      {"Down at the end rings", {0, scan::kCtrlPgDn, 0, scan::kDown}, 31, 1},
+      {"Up from the end", {0, scan::kCtrlPgDn, 0, scan::kUp}, 30, 0},
+      {"PgUp goes a page up", {0, scan::kCtrlPgDn, 0, scan::kPgUp}, 11, 0},
+      {"PgUp stops at the first line", {0, scan::kDown, 0, scan::kPgUp}, 1, 0},
+      {"Ctrl+PgUp goes to the start", {0, scan::kPgDn, 0, scan::kCtrlPgUp}, 1, 0},
+      {"PgUp and Ctrl+PgUp at the start ring", {0, scan::kPgUp, 0, scan::kCtrlPgUp}, 1, 2},
       {"Space goes a page down", {' ', ' '}, 31, 0},
-      {"End goes to the last page", {0, scan::End}, 31, 0},
-      {"Home goes to the first page", {0, scan::End, 0, scan::Home}, 1, 0},
+      {"End goes to the last page", {0, scan::kEnd}, 31, 0},
+      {"Home goes to the first page", {0, scan::kEnd, 0, scan::kHome}, 1, 0},
       {"End at the end and Home at the start ring",
-       {0, scan::Home, 0, scan::End, 0, scan::End},
+       {0, scan::kHome, 0, scan::kEnd, 0, scan::kEnd},
        31,
        2},
-      {"other extended keys do nothing", {0, scan::F1, 0, scan::Ins}, 1, 0},
+      {"other extended keys do nothing", {0, scan::kF1, 0, scan::kIns}, 1, 0},
       {"other keys ring", {'x', console::kEnter}, 1, 2},
   };
   for (const auto& c : cases) {
@@ -144,7 +145,7 @@ TEST_F(ShowHelpTest, KeysScrollWithinTheTextAndRingAtItsEdges) {
 
 TEST_F(ShowHelpTest, QEndsThePagerAsEscDoes) {
   tree_.WriteFile(kEnglishFile, NumberedLines(50));
-  for (const int key : {'q', 'Q'}) {
+  for (const int key : std::initializer_list<int>{'q', 'Q'}) {
     const int bells_before = screen_.BellCount();
     // The window is only looked at when a key is asked for after the last scripted one.
     EXPECT_TRUE(Page({key}).window().empty()) << "the pager asked for another key";
@@ -154,19 +155,19 @@ TEST_F(ShowHelpTest, QEndsThePagerAsEscDoes) {
 
 TEST_F(ShowHelpTest, AShortTextShowsBlankRowsAndDoesNotScrollDown) {
   tree_.WriteFile(kEnglishFile, NumberedLines(5));
-  const KeysThenLook keyboard = Page({0, scan::Down, 0, scan::PgDn, 0, scan::CtrlPgDn});
+  const KeysThenLook keyboard = Page({0, scan::kDown, 0, scan::kPgDn, 0, scan::kCtrlPgDn});
   EXPECT_EQ(keyboard.window(), NumberedWindow(1, 5));
   EXPECT_EQ(keyboard.bells(), 3);
 }
 
 TEST_F(ShowHelpTest, ALongTextIsCutAt300Lines) {
   tree_.WriteFile(kEnglishFile, NumberedLines(350));
-  EXPECT_EQ(Page({0, scan::CtrlPgDn}).window(), NumberedWindow(281, 300));
+  EXPECT_EQ(Page({0, scan::kCtrlPgDn}).window(), NumberedWindow(281, 300));
 }
 
 TEST_F(ShowHelpTest, LeavesAClearedWholeScreen) {
   tree_.WriteFile(kEnglishFile, NumberedLines(30));
-  Page({0, scan::PgDn});
+  Page({0, scan::kPgDn});
   for (int row = 1; row <= console::kRows; ++row)
     EXPECT_EQ(screen_.RowText(row), "") << row;
   screen_.Write("x");
@@ -193,7 +194,7 @@ TEST_F(ShowHelpTest, AMissingFileIsNamedInTheLanguageInForce) {
     screen_.Clear();
     KeysThenLook keyboard(screen_, {});
     Krax krax = MakeKrax(keyboard);
-    krax.state.English = c.english;
+    krax.options.english = c.english;
     ShowHelp(krax, c.code);
     EXPECT_EQ(console::ToUtf8(screen_.RowText(1)), c.message);
     EXPECT_EQ(screen_.RowText(2), "");  // no title

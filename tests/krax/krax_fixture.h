@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/krax_run.h"
@@ -14,7 +15,8 @@ namespace krax {
 // test says otherwise, with a private copy of the program.
 struct KraxSession {
   test::KraxOutput Krax(std::vector<std::string> arguments, std::string keys = "") {
-    return test::Run(program, {std::move(arguments), drives, tree.Path(directory), keys});
+    return test::Run(program,
+                     {std::move(arguments), drives, tree.Path(directory), std::move(keys)});
   }
   void WriteDefaults(std::string_view line) {
     program.directory().WriteFile("KRAX.CFG", std::string(line) + "\r\n");

@@ -2,14 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
 #include "krax/krax.h"
 #include "krax/specifications.h"
-#include "platform/console/scripted_keyboard.h"
 #include "tests/support/scoped_faults.h"
+#include "tests/support/scripted_keyboard.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace krax {
 namespace {
@@ -17,14 +19,11 @@ namespace {
 class KraxInProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
-    ASSERT_TRUE(fs_) << error;
+    fs_ = test::MountTree(tree_);
+    ASSERT_TRUE(fs_);
     program_ = dos::ProgramDirectory::At(tree_.root());
   }
-  Krax MakeKrax(console::Keyboard& keyboard) {
-    return Krax{{}, *fs_, *program_, screen_, keyboard};
-  }
+  Krax MakeKrax(console::Keyboard& keyboard) { return Krax{*fs_, *program_, screen_, keyboard}; }
 
   test::TempTree tree_;
   std::unique_ptr<dos::FileSystem> fs_;
@@ -37,10 +36,10 @@ class KraxInProcessTest : public ::testing::Test {
 // taken for a yes.
 TEST_F(KraxInProcessTest, ExtendedKeysNeverAnswerAQuestion) {
   tree_.WriteFile("A.TMP");
-  console::ScriptedKeyboard keys({0, console::scan::End, 'n'});
+  console::ScriptedKeyboard keys({0, console::scan::kEnd, 'n'});
   Krax krax = MakeKrax(keys);
-  krax.state.ConfirmEach = true;
-  ScanDirectory(krax, "*.TMP");
+  krax.options.confirm_each = true;
+  std::ignore = ScanDirectory(krax, "*.TMP");  // what it did is checked below
   EXPECT_TRUE(tree_.Exists("A.TMP"));
   EXPECT_EQ(keys.KeysLeft(), 0u);
 }
@@ -66,17 +65,17 @@ TEST_F(KraxInProcessTest, QuestionsShowTheDefaultAnswerUnderTheCursor) {
   tree_.MakeDirectory("B.TMP");
   WatchingKeyboard keys("nn", screen_);
   Krax krax = MakeKrax(keys);
-  krax.state.ConfirmEach = true;
-  krax.state.Recursive = true;
-  ScanDirectory(krax, "*.TMP");
+  krax.options.confirm_each = true;
+  krax.options.recursive = true;
+  std::ignore = ScanDirectory(krax, "*.TMP");  // what it did is checked below
   EXPECT_EQ(keys.seen, (std::vector<std::string>{R"(C:\A.TMP - Delete (Y/Z/N) ? N @29)",
                                                  R"(C:\B.TMP - Delete directory (Y/N) ? N @37)"}));
 }
 
 TEST_F(KraxInProcessTest, DrawTitleBrightensFourRowsAndLeavesTheWindowBelow) {
   Krax krax = MakeKrax(keyboard_);
-  krax.state.TitleOptions = "[/CR]";
-  krax.state.Parameters = {"/V", "*.BAK"};
+  krax.title_options = "[/CR]";
+  krax.arguments.parameters = {"/V", "*.BAK"};
   SayLine(krax, "earlier output");
   DrawTitle(krax, TitleMode::Run);
   EXPECT_EQ(screen_.RowText(1), "KRAX [/CR] /V *.BAK");
@@ -122,7 +121,7 @@ TEST_F(WalkFaultsTest, AnUnreadableDirectoryIsReportedWithTheWarning) {
   tree_.WriteFile("BAD/KEEP.TXT", "data");
   tree_.WriteFile("OK/GONE.TXT");
   Krax krax = MakeKrax(keyboard_);
-  krax.state.Recursive = true;
+  krax.options.recursive = true;
   test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
     return call == dos::HostCall::List && krax.fs.CurrentDirectory() == "C:\\BAD" ? EIO : 0;
   });
@@ -130,7 +129,7 @@ TEST_F(WalkFaultsTest, AnUnreadableDirectoryIsReportedWithTheWarning) {
   EXPECT_NE(Shown().find("C:\\BAD - Cannot change to this directory (Input/output error)\n"),
             std::string::npos)
       << Shown();
-  EXPECT_TRUE(krax.state.WarningFlag);
+  EXPECT_TRUE(krax.totals.warning);
   EXPECT_TRUE(tree_.Exists("BAD/KEEP.TXT"));
   EXPECT_FALSE(tree_.Exists("OK"));
   EXPECT_EQ(krax.fs.CurrentDirectory(), "C:\\");
@@ -143,7 +142,7 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
   tree_.WriteFile("A/B/C/D/E/F/G/X.TXT");
   tree_.WriteFile("ELSEWHERE/KEEP.TXT", "data");
   Krax krax = MakeKrax(keyboard_);
-  krax.state.Recursive = true;
+  krax.options.recursive = true;
   ASSERT_EQ(krax.fs.ChangeDirectory("A"), dos::Error::None);
   bool moved = false;
   test::ScopedFaults faults([&](dos::HostCall call, std::string_view name) {
@@ -153,7 +152,7 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
     }
     return 0;
   });
-  ScanDirectory(krax, "*.*");
+  std::ignore = ScanDirectory(krax, "*.*");  // what it did is checked below
   EXPECT_TRUE(moved);
   EXPECT_EQ(tree_.ReadFile("ELSEWHERE/KEEP.TXT"), "data");
   EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory (File not found)\n"),
@@ -167,14 +166,14 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
 TEST_F(WalkFaultsTest, AFailedFlushIsAFailedZeroFill) {
   tree_.WriteFile("A.TXT", "secret");
   Krax krax = MakeKrax(keyboard_);
-  krax.state.ZeroFill = true;
-  krax.state.Verbose = true;
+  krax.options.zero_fill = true;
+  krax.options.verbose = true;
   test::ScopedFaults faults(
       [](dos::HostCall call, std::string_view) { return call == dos::HostCall::Flush ? EIO : 0; });
-  ScanDirectory(krax, "A.TXT");
+  std::ignore = ScanDirectory(krax, "A.TXT");  // what it did is checked below
   EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted"), std::string::npos) << Shown();
-  EXPECT_TRUE(krax.state.WarningFlag);
-  EXPECT_EQ(krax.state.FileCount, 0);
+  EXPECT_TRUE(krax.totals.warning);
+  EXPECT_EQ(krax.totals.files, 0);
 }
 
 // Ctrl+C during the zero fill of the last file: that file is finished, then the run stops
@@ -183,7 +182,7 @@ TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
   tree_.WriteFile("A.TXT", std::string(3 << 20, 'x'));
   console::ScriptedKeyboard keys;
   Krax krax = MakeKrax(keys);
-  krax.state.ZeroFill = true;
+  krax.options.zero_fill = true;
   test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
     if (call == dos::HostCall::Write) {
       keys = console::ScriptedKeyboard({console::kEsc});
@@ -193,7 +192,7 @@ TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
   });
   EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Stopped);
   EXPECT_FALSE(tree_.Exists("A.TXT"));
-  EXPECT_EQ(krax.state.FileCount, 1);
+  EXPECT_EQ(krax.totals.files, 1);
 }
 
 // An erase the system refuses after the user asked for a zero fill: the data stays whole, since
@@ -201,16 +200,16 @@ TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
 TEST_F(WalkFaultsTest, ARefusedEraseLeavesTheFileUnfilled) {
   tree_.WriteFile("A.TXT", "secret");
   Krax krax = MakeKrax(keyboard_);
-  krax.state.ZeroFill = true;
-  krax.state.Verbose = true;
+  krax.options.zero_fill = true;
+  krax.options.verbose = true;
   test::ScopedFaults faults([](dos::HostCall call, std::string_view) {
     return call == dos::HostCall::Unlink ? EPERM : 0;
   });
-  ScanDirectory(krax, "A.TXT");
+  std::ignore = ScanDirectory(krax, "A.TXT");
   EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted (Access denied)"), std::string::npos)
       << Shown();
   EXPECT_EQ(tree_.ReadFile("A.TXT"), "secret");
-  EXPECT_TRUE(krax.state.WarningFlag);
+  EXPECT_TRUE(krax.totals.warning);
 }
 
 // A file whose status cannot be read is reported, not passed over, and nothing is done to it.
@@ -218,17 +217,17 @@ TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
   tree_.WriteFile("BAD.TXT", "data");
   tree_.WriteFile("GOOD.TXT");
   Krax krax = MakeKrax(keyboard_);
-  krax.state.Verbose = true;
+  krax.options.verbose = true;
   test::ScopedFaults faults([](dos::HostCall call, std::string_view name) {
     return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
   });
   EXPECT_EQ(ScanDirectory(krax, "*.TXT"), RunEnd::Finished);
   EXPECT_NE(Shown().find("C:\\BAD.TXT - NOT deleted (Input/output error)\n"), std::string::npos)
       << Shown();
-  EXPECT_TRUE(krax.state.WarningFlag);
+  EXPECT_TRUE(krax.totals.warning);
   EXPECT_EQ(tree_.ReadFile("BAD.TXT"), "data");
   EXPECT_FALSE(tree_.Exists("GOOD.TXT"));
-  EXPECT_EQ(krax.state.FileCount, 1);
+  EXPECT_EQ(krax.totals.files, 1);
 }
 
 // Esc on the first drive of a run across drives ends the run: the next drive is not begun.
@@ -243,8 +242,8 @@ TEST_F(WalkFaultsTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
   console::ScriptedKeyboard keys({console::kEsc});
   keys.ReportWaitingKeys(true);
   Krax krax = MakeKrax(keys);
-  krax.state.AcrossDrives = true;
-  krax.state.StartDirectory = "C:\\";
+  krax.options.across_drives = true;
+  krax.start_directory = "C:\\";
   EXPECT_EQ(ResolveSpecification(krax, "\\*.TMP"), RunEnd::Stopped);
   EXPECT_TRUE(other.Exists("C.TMP"));
   EXPECT_TRUE(tree_.Exists("B.TMP"));

@@ -11,6 +11,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/program_directory.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace test {
 
@@ -21,14 +22,13 @@ class PageFixture : public ::testing::Test {
   PageFixture() {
     tree_.MakeDirectory("drive");
     tree_.MakeDirectory("program");
-    std::string error;
-    fs_ = dos::FileSystem::Open("C=" + tree_.Path("drive"), tree_.Path("drive"), error);
+    fs_ = test::OpenDrives("C=" + tree_.Path("drive"), tree_.Path("drive"));
     program_ = dos::ProgramDirectory::At(tree_.Path("program"));
   }
 
   // A fresh run state, as at the program's start, reading keys from `keyboard`.
   krax::Krax MakeKrax(console::Keyboard& keyboard) {
-    return krax::Krax{{}, *fs_, *program_, screen_, keyboard};
+    return krax::Krax{*fs_, *program_, screen_, keyboard};
   }
 
   // A row of the work window (screen row + 5), in UTF-8, trailing blanks removed.

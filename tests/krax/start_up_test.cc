@@ -293,6 +293,7 @@ pid_t StartInChild(const KraxSession& session, const std::vector<std::string>& a
   std::vector<std::string> texts{session.program.path()};
   texts.insert(texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(texts.size() + 1);
   for (std::string& text : texts)
     argv.push_back(text.data());
   argv.push_back(nullptr);

@@ -31,10 +31,10 @@ void BuildTree(EngineDrives& drives) {
   drives.Mount();
   using namespace dos::attr;
   dos::FileSystem& fs = drives.fs();
-  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\TMP\\HID", Hidden)));
-  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\F\\HS.TXT", Hidden | System | Archive)));
-  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\F\\H.TXT", Hidden | Archive)));
-  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\F\\S.TXT", System | Archive)));
+  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\TMP\\HID", kHidden)));
+  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\F\\HS.TXT", kHidden | kSystem | kArchive)));
+  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\F\\H.TXT", kHidden | kArchive)));
+  ASSERT_FALSE(dos::Failed(fs.SetAttributes("C:\\F\\S.TXT", kSystem | kArchive)));
 }
 
 struct ScanCase {

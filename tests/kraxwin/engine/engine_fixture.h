@@ -13,6 +13,7 @@
 #include "platform/dos/file_system.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace kraxwin {
 
@@ -22,9 +23,8 @@ class EngineDrives {
  public:
   // Maps the drives, C: current at the directory `start` of its tree.
   void Mount(std::string_view start = "") {
-    std::string error;
-    fs_ = dos::FileSystem::Open("C=" + c.root() + ";D=" + d.root(), c.Path(start), error);
-    ASSERT_TRUE(fs_) << error;
+    fs_ = test::OpenDrives("C=" + c.root() + ";D=" + d.root(), c.Path(start));
+    ASSERT_TRUE(fs_);
   }
   dos::FileSystem& fs() { return *fs_; }
   Engine engine() { return Engine{state, *fs_, host}; }

@@ -73,7 +73,7 @@ TEST_F(EngineTest, ABindMountedFileIsNeverFilledChangedOrRemoved) {
 TEST_F(EngineTest, AnEmptiedReadOnlyDirectoryIsRemovedWithItsBoxChecked) {
   c.WriteFile("R/OLD/A.TXT", "abc");
   Mount();
-  ASSERT_FALSE(dos::Failed(fs().SetAttributes("C:\\R\\OLD", dos::attr::ReadOnly)));
+  ASSERT_FALSE(dos::Failed(fs().SetAttributes("C:\\R\\OLD", dos::attr::kReadOnly)));
   host.checked = {Box::DeleteRecursively, Box::ReadOnlyFiles};
   RunCommand("C:\\R\\OLD,");
   EXPECT_EQ(host.lines, (std::vector<std::string>{"C:\\R\\OLD\\A.TXT - 3 - Deleted ",

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "kraxwin/resources/dialogs.h"
+#include "tests/support/tree_drives.h"
 
 namespace kraxwin {
 
@@ -27,10 +28,8 @@ PanelFixture::~PanelFixture() {
 }
 
 void PanelFixture::Open(std::string_view start) {
-  std::string error;
-  fs = dos::FileSystem::Open("C=" + tree.Path("C") + ";D=" + tree.Path("D"), tree.Path(start),
-                             error);
-  ASSERT_TRUE(fs) << error;
+  fs = test::OpenDrives("C=" + tree.Path("C") + ";D=" + tree.Path("D"), tree.Path(start));
+  ASSERT_TRUE(fs);
   procedure =
       std::make_unique<BLD_MAINWINCONTROLSCLPROC>(module, *fs, Profile(), "C:\\", shell, clock);
   panel = win::CreateDialogIndirect(KraxMainTemplate(), nullptr, *procedure);

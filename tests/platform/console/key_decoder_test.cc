@@ -33,23 +33,23 @@ TEST(KeyDecoderTest, TerminalSequencesBecomeBiosCodes) {
     std::vector<int> codes;
   };
   const Case cases[] = {
-      {"Up", "\x1b[A", {0, scan::Up}},
-      {"Down (keypad mode)", "\x1bOB", {0, scan::Down}},
-      {"Left", "\x1b[D", {0, scan::Left}},
-      {"Right", "\x1b[C", {0, scan::Right}},
-      {"PgUp", "\x1b[5~", {0, scan::PgUp}},
-      {"PgDn", "\x1b[6~", {0, scan::PgDn}},
-      {"Home (xterm)", "\x1b[H", {0, scan::Home}},
-      {"Home (vt)", "\x1b[1~", {0, scan::Home}},
-      {"End", "\x1b[F", {0, scan::End}},
-      {"Ins", "\x1b[2~", {0, scan::Ins}},
-      {"Del", "\x1b[3~", {0, scan::Del}},
-      {"F1", "\x1bOP", {0, scan::F1}},
-      {"F1 (Linux console)", "\x1b[[A", {0, scan::F1}},
-      {"F5", "\x1b[15~", {0, scan::F1 + 4}},
-      {"F10", "\x1b[21~", {0, scan::F1 + 9}},
-      {"Ctrl+PgUp", "\x1b[5;5~", {0, scan::CtrlPgUp}},
-      {"Ctrl+PgDn", "\x1b[6;5~", {0, scan::CtrlPgDn}},
+      {"Up", "\x1b[A", {0, scan::kUp}},
+      {"Down (keypad mode)", "\x1bOB", {0, scan::kDown}},
+      {"Left", "\x1b[D", {0, scan::kLeft}},
+      {"Right", "\x1b[C", {0, scan::kRight}},
+      {"PgUp", "\x1b[5~", {0, scan::kPgUp}},
+      {"PgDn", "\x1b[6~", {0, scan::kPgDn}},
+      {"Home (xterm)", "\x1b[H", {0, scan::kHome}},
+      {"Home (vt)", "\x1b[1~", {0, scan::kHome}},
+      {"End", "\x1b[F", {0, scan::kEnd}},
+      {"Ins", "\x1b[2~", {0, scan::kIns}},
+      {"Del", "\x1b[3~", {0, scan::kDel}},
+      {"F1", "\x1bOP", {0, scan::kF1}},
+      {"F1 (Linux console)", "\x1b[[A", {0, scan::kF1}},
+      {"F5", "\x1b[15~", {0, scan::kF1 + 4}},
+      {"F10", "\x1b[21~", {0, scan::kF1 + 9}},
+      {"Ctrl+PgUp", "\x1b[5;5~", {0, scan::kCtrlPgUp}},
+      {"Ctrl+PgDn", "\x1b[6;5~", {0, scan::kCtrlPgDn}},
       {"Esc alone", "\x1b", {kEsc}},
       {"Esc then a letter", "\x1bx", {kEsc, 'x'}},
       {"unknown sequence skipped",
@@ -66,7 +66,7 @@ TEST(KeyDecoderTest, TerminalSequencesBecomeBiosCodes) {
        "\x80"
        "a",
        {'a'}},
-      {"two keys at once", "\x1b[B\x1b[B", {0, scan::Down, 0, scan::Down}},
+      {"two keys at once", "\x1b[B\x1b[B", {0, scan::kDown, 0, scan::kDown}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecodeAll(decoder, c.bytes), c.codes) << c.name;
@@ -82,9 +82,9 @@ TEST(KeyDecoderTest, WaitsForTheRestOfASequenceUnlessNothingMoreComes) {
 }
 
 TEST(KeyDecoderTest, TheTerminalsOwnSequencesAreKnown) {
-  std::vector<KeySequence> sequences = {{"\x1b[200z", scan::F1 + 9}};
+  std::vector<KeySequence> sequences = {{"\x1b[200z", scan::kF1 + 9}};
   const KeyDecoder decoder(sequences);
-  EXPECT_EQ(DecodeAll(decoder, "\x1b[200z"), (std::vector<int>{0, scan::F1 + 9}));
+  EXPECT_EQ(DecodeAll(decoder, "\x1b[200z"), (std::vector<int>{0, scan::kF1 + 9}));
 }
 
 }  // namespace

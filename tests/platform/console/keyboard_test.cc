@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/console/keyboard.h"
-#include "platform/console/scripted_keyboard.h"
 #include "platform/console/signals.h"
 #include "platform/console/stdin_keyboard.h"
+#include "tests/support/scripted_keyboard.h"
 
 namespace console {
 namespace {
@@ -20,6 +20,8 @@ class PipeKeyboard {
  public:
   explicit PipeKeyboard(std::string_view bytes) : keyboard_(ReadEndHolding(bytes)) {}
   ~PipeKeyboard() { close(read_end_); }
+  PipeKeyboard(const PipeKeyboard&) = delete;
+  PipeKeyboard& operator=(const PipeKeyboard&) = delete;
   StdinKeyboard& keyboard() { return keyboard_; }
 
  private:
@@ -75,11 +77,11 @@ TEST(ScriptedKeyboardTest, GivesItsKeysThenEsc) {
   for (const int expected : std::initializer_list<int>{'Y', kEnter, kEsc, kEsc})
     EXPECT_EQ(text.ReadKey(), expected);
 
-  ScriptedKeyboard codes({0, scan::Down, 'a'});
+  ScriptedKeyboard codes({0, scan::kDown, 'a'});
   EXPECT_FALSE(codes.KeyWaiting());
   codes.ReportWaitingKeys(true);
   EXPECT_TRUE(codes.KeyWaiting());
-  for (const int expected : std::initializer_list<int>{0, scan::Down, 'a'})
+  for (const int expected : std::initializer_list<int>{0, scan::kDown, 'a'})
     EXPECT_EQ(codes.ReadKey(), expected);
   EXPECT_FALSE(codes.KeyWaiting());
   EXPECT_EQ(codes.KeysLeft(), 0u);

@@ -19,6 +19,8 @@ class PlainScreenTest : public testing::Test {
     screen_.SetObserver(&plain_);
   }
   ~PlainScreenTest() override { std::fclose(file_); }
+  PlainScreenTest(const PlainScreenTest&) = delete;
+  PlainScreenTest& operator=(const PlainScreenTest&) = delete;
 
   // Sets the window to rows 6-25 and writes "text 1" to "text 20" on its rows; returns them.
   std::vector<std::string> FillWorkWindow() {

@@ -28,7 +28,7 @@ class EraseTest : public ::testing::Test {
   // The search's record of the one file `name`.
   dos::FindRecord Found(const char* name) {
     dos::FindRecord record;
-    EXPECT_EQ(fs_->FindFirst(name, dos::attr::AllEntries, record), dos::Error::None) << name;
+    EXPECT_EQ(fs_->FindFirst(name, dos::attr::kAllEntries, record), dos::Error::None) << name;
     return record;
   }
   // What the file's data holds now, through a descriptor opened before it lost its name.
@@ -91,7 +91,7 @@ TEST_F(EraseTest, ABindMountedFileIsNeverFilledChangedOrRemoved) {
   if (!mount.mounted()) GTEST_SKIP() << "no bind mount here";
   ASSERT_EQ(chmod(outside.Path("HOSTS").c_str(), 0644), 0);
 
-  EXPECT_TRUE(dos::Failed(fs_->SetAttributes("HOSTS.TXT", dos::attr::ReadOnly)));
+  EXPECT_TRUE(dos::Failed(fs_->SetAttributes("HOSTS.TXT", dos::attr::kReadOnly)));
   for (const bool zero_fill : {true, false}) {
     EXPECT_FALSE(EraseFoundFile(*fs_, Found("HOSTS.TXT"), true, zero_fill).erased) << zero_fill;
   }

@@ -12,6 +12,7 @@
 
 #include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace deletion {
 namespace {
@@ -19,9 +20,8 @@ namespace {
 class ZeroFillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
-    ASSERT_TRUE(fs_) << error;
+    fs_ = test::MountTree(tree_);
+    ASSERT_TRUE(fs_);
   }
 
   test::TempTree tree_;
@@ -86,7 +86,8 @@ TEST_F(ZeroFillTest, AZeroFillFailsWithAnyOfItsCalls) {
   };
   tree_.WriteFile("data.bin", "secret");
   for (const auto& [call, result] : cases) {
-    test::ScopedFaults faults([call](dos::HostCall made, std::string_view) {
+    // Named again for the lambda: clang before 16 cannot capture a structured binding.
+    test::ScopedFaults faults([call = call](dos::HostCall made, std::string_view) {
       return made != call ? 0 : call == dos::HostCall::Write ? ENOSPC : EIO;
     });
     EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), result) << int(call);

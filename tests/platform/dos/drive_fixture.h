@@ -8,6 +8,7 @@
 
 #include "platform/dos/file_system.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace dos {
 
@@ -15,9 +16,8 @@ namespace dos {
 class DriveFixture : public ::testing::Test {
  protected:
   void Mount(std::string_view start = "") {
-    std::string error;
-    fs = FileSystem::Open("C=" + tree.root(), tree.Path(start), error);
-    ASSERT_TRUE(fs) << error;
+    fs = test::MountTree(tree, start);
+    ASSERT_TRUE(fs);
   }
 
   // The names a search returns, in order.

@@ -5,6 +5,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/short_name.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace dos {
 namespace {
@@ -54,10 +55,9 @@ TEST(DriveTableTest, ReadsLettersAndRealPaths) {
 TEST(DriveTableTest, StartsOnTheDeepestDriveHoldingTheWorkingDirectory) {
   test::TempTree tree;
   tree.MakeDirectory("disk/Sub Dir/inner");
-  std::string error;
   const std::string table = "C=" + tree.root() + ";E=" + tree.Path("disk");
-  auto file_system = FileSystem::Open(table, tree.Path("disk/Sub Dir/inner"), error);
-  ASSERT_TRUE(file_system) << error;
+  auto file_system = test::OpenDrives(table, tree.Path("disk/Sub Dir/inner"));
+  ASSERT_TRUE(file_system);
   EXPECT_EQ(file_system->CurrentDrive(), 4);
   EXPECT_EQ(file_system->CurrentDirectory(), "E:\\" + HashAlias("Sub Dir", 0) + "\\INNER");
   EXPECT_EQ(file_system->CurrentDirectory(2), "C:\\");

@@ -61,9 +61,8 @@ TEST_F(FileSystemTest, ChangesDirectoryAsDosDoes) {
 TEST_F(FileSystemTest, ADriveLetterChangesThatDrivesDirectoryOnly) {
   tree.MakeDirectory("c/work");
   tree.MakeDirectory("d/data");
-  std::string error;
-  fs = FileSystem::Open("C=" + tree.Path("c") + ";D=" + tree.Path("d"), tree.Path("c/work"), error);
-  ASSERT_TRUE(fs) << error;
+  fs = test::OpenDrives("C=" + tree.Path("c") + ";D=" + tree.Path("d"), tree.Path("c/work"));
+  ASSERT_TRUE(fs);
   EXPECT_EQ(fs->ChangeDirectory("D:\\DATA"), Error::None);
   EXPECT_EQ(fs->CurrentDrive(), 2);
   EXPECT_EQ(fs->CurrentDirectory(), "C:\\WORK");
@@ -84,17 +83,17 @@ TEST_F(FileSystemTest, SearchFollowsAttributeRulesInByteOrder) {
   tree.WriteFile("root.txt");
   Mount();
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{"ROOT.TXT"}));
-  EXPECT_EQ(Find("*.*", attr::Directory), (std::vector<std::string>{"ROOT.TXT", "SUB"}));
+  EXPECT_EQ(Find("*.*", attr::kDirectory), (std::vector<std::string>{"ROOT.TXT", "SUB"}));
 
   ASSERT_EQ(fs->ChangeDirectory("SUB"), Error::None);
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{"A.TXT", "B.TXT"}));
-  EXPECT_EQ(Find("*.*", attr::AllEntries),
+  EXPECT_EQ(Find("*.*", attr::kAllEntries),
             (std::vector<std::string>{".", "..", Alias(".hidden"), "A.TXT", "B.TXT", "DIR"}));
-  EXPECT_EQ(Find("*", attr::AllEntries),
+  EXPECT_EQ(Find("*", attr::kAllEntries),
             (std::vector<std::string>{".", "..", Alias(".hidden"), "DIR"}));
   EXPECT_EQ(Find("\\SUB\\B*.*", 0), (std::vector<std::string>{"B.TXT"}));
-  EXPECT_EQ(Find("nothing.*", attr::AllEntries), (std::vector<std::string>{}));
-  EXPECT_EQ(Find("sub\\", attr::AllEntries), (std::vector<std::string>{}));  // empty mask
+  EXPECT_EQ(Find("nothing.*", attr::kAllEntries), (std::vector<std::string>{}));
+  EXPECT_EQ(Find("sub\\", attr::kAllEntries), (std::vector<std::string>{}));  // empty mask
 }
 
 TEST_F(FileSystemTest, RecordGivesStampSizeAndAttributes) {
@@ -118,14 +117,14 @@ TEST_F(FileSystemTest, RecordGivesStampSizeAndAttributes) {
     std::uint64_t size;
   };
   const Expected expected[] = {
-      {"BIG.BIN", attr::Archive, 5ULL << 30},
-      {"DIR", attr::Directory, 0},
-      {"LINK", attr::Archive, std::string("/etc/passwd").size()},  // the link itself
-      {"RO.TXT", attr::Archive | attr::ReadOnly, 0},
-      {"SMALL.TXT", attr::Archive, 5},
+      {"BIG.BIN", attr::kArchive, 5ULL << 30},
+      {"DIR", attr::kDirectory, 0},
+      {"LINK", attr::kArchive, std::string("/etc/passwd").size()},  // the link itself
+      {"RO.TXT", attr::kArchive | attr::kReadOnly, 0},
+      {"SMALL.TXT", attr::kArchive, 5},
   };
   for (const Expected& e : expected) {
-    ASSERT_EQ(fs->FindFirst(e.name, attr::AllEntries, record), Error::None) << e.name;
+    ASSERT_EQ(fs->FindFirst(e.name, attr::kAllEntries, record), Error::None) << e.name;
     EXPECT_EQ(record.name, e.name);
     EXPECT_EQ(record.attrib, e.attrib) << e.name;
     EXPECT_EQ(record.size, e.size) << e.name;
@@ -210,7 +209,7 @@ TEST_F(FileSystemTest, DosRulesHoldForRootToo) {
   EXPECT_FALSE(tree.Exists("empty"));
 
   // Clearing read-only through the attribute service makes the delete work.
-  EXPECT_EQ(fs->SetAttributes("\\RO.TXT", attr::Archive), Error::None);
+  EXPECT_EQ(fs->SetAttributes("\\RO.TXT", attr::kArchive), Error::None);
   EXPECT_EQ(fs->DeleteFile("\\RO.TXT"), Error::None);
 }
 
@@ -224,8 +223,8 @@ TEST_F(FileSystemTest, ALinkIsAnEntryOfItsOwn) {
   EXPECT_EQ(fs->ChangeDirectory("LINK"), Error::PathNotFound);
   EXPECT_EQ(fs->OpenForWriting("FLINK", file), Error::AccessDenied);
   EXPECT_EQ(fs->RemoveDirectory("LINK"), Error::PathNotFound);
-  EXPECT_EQ(fs->SetAttributes("FLINK", attr::System), Error::AccessDenied);
-  EXPECT_EQ(fs->SetAttributes("FLINK", attr::Archive), Error::None);
+  EXPECT_EQ(fs->SetAttributes("FLINK", attr::kSystem), Error::AccessDenied);
+  EXPECT_EQ(fs->SetAttributes("FLINK", attr::kArchive), Error::None);
   EXPECT_EQ(fs->DeleteFile("LINK"), Error::None);
   EXPECT_EQ(fs->DeleteFile("FLINK"), Error::None);
   EXPECT_FALSE(tree.Exists("disk/link"));
@@ -241,11 +240,11 @@ TEST_F(FileSystemTest, NestedSearchesSurviveDeletes) {
   Mount("dir");
   std::vector<std::string> outer_names;
   FindRecord outer;
-  for (Error error = fs->FindFirst("*.*", attr::AllEntries, outer); !Failed(error);
+  for (Error error = fs->FindFirst("*.*", attr::kAllEntries, outer); !Failed(error);
        error = fs->FindNext(outer)) {
     if (outer.name == "." || outer.name == "..") continue;
     outer_names.push_back(outer.name);
-    if (outer.attrib & attr::Directory) {
+    if (outer.attrib & attr::kDirectory) {
       ASSERT_EQ(fs->EnterSubdirectory(outer.name), Error::None);
       FindRecord inner;
       int deleted = 0;
@@ -263,7 +262,7 @@ TEST_F(FileSystemTest, NestedSearchesSurviveDeletes) {
   }
   EXPECT_EQ(outer_names, (std::vector<std::string>{"A.TXT", Alias("b-long-name.txt"),
                                                    Alias("c-long-name.txt"), "D.TXT", "SUB"}));
-  EXPECT_EQ(Find("*.*", attr::AllEntries), (std::vector<std::string>{".", ".."}));
+  EXPECT_EQ(Find("*.*", attr::kAllEntries), (std::vector<std::string>{".", ".."}));
 }
 
 TEST_F(FileSystemTest, WritesWithoutTruncatingAndCreatesFiles) {
@@ -325,11 +324,11 @@ TEST_F(FileSystemTest, ASearchForSubdirectoriesLeavesEverythingElseOut) {
   tree.WriteFile("dir/.hidden/inner.txt");
   tree.MakeLink("dir/link", tree.Path("dir/sub"));
   Mount("dir");
-  EXPECT_EQ(Find("*.*", attr::Directory),
+  EXPECT_EQ(Find("*.*", attr::kDirectory),
             (std::vector<std::string>{".", "..", "FILE.TXT", "LINK", "SUB"}));
   std::vector<std::string> names;
   FindRecord record;
-  for (Error error = fs->FindFirst("*.*", attr::Directory, record, SearchFor::Subdirectories);
+  for (Error error = fs->FindFirst("*.*", attr::kDirectory, record, SearchFor::Subdirectories);
        !Failed(error); error = fs->FindNext(record)) {
     names.push_back(record.name);
   }
@@ -348,7 +347,7 @@ TEST_F(FileSystemTest, DeletesWhatTheSearchFound) {
   FindRecord record;
   EXPECT_EQ(fs->DeleteFound(record, false), Error::FileNotFound);  // nothing found yet
   std::vector<std::string> kept;
-  for (Error error = fs->FindFirst("*.*", attr::AllEntries, record); !Failed(error);
+  for (Error error = fs->FindFirst("*.*", attr::kAllEntries, record); !Failed(error);
        error = fs->FindNext(record)) {
     if (record.name == "B.TXT") {
       // Replaced after the search looked: checked again, the name no longer leads to it.
@@ -384,13 +383,13 @@ TEST_F(FileSystemTest, TheProcessWorkingDirectoryNeverMoves) {
   tree.WriteFile("dir/sub/file.txt");
   tree.WriteFile("dir/other.txt");
   Mount("dir");
-  EXPECT_EQ(Find("*.*", attr::AllEntries),
+  EXPECT_EQ(Find("*.*", attr::kAllEntries),
             (std::vector<std::string>{".", "..", "OTHER.TXT", "SUB"}));
   EXPECT_TRUE(unmoved());
   ASSERT_EQ(fs->EnterSubdirectory("SUB"), Error::None);
   std::uint8_t attributes = 0;
   EXPECT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive), Error::None);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kArchive), Error::None);
   EXPECT_EQ(fs->DeleteFile("FILE.TXT"), Error::None);
   EXPECT_TRUE(unmoved());
   ASSERT_EQ(fs->ChangeDirectory(".."), Error::None);
@@ -425,26 +424,26 @@ TEST_F(ExtendedAttributeTest, RoundTripsThroughTheTextForm) {
   std::uint8_t attributes = 0;
   EXPECT_EQ(Stored("file.txt"), "<none>");
   ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(attributes, attr::Archive);
+  EXPECT_EQ(attributes, attr::kArchive);
 
-  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::Hidden | attr::System | attr::ReadOnly),
+  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::kHidden | attr::kSystem | attr::kReadOnly),
             Error::None);
   EXPECT_EQ(Stored("file.txt"), "0x6");
   ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(attributes, attr::Hidden | attr::System | attr::ReadOnly);
+  EXPECT_EQ(attributes, attr::kHidden | attr::kSystem | attr::kReadOnly);
   EXPECT_EQ(Find("*.*", 0), (std::vector<std::string>{}));
-  EXPECT_EQ(Find("*.*", attr::Hidden), (std::vector<std::string>{}));  // system is not asked
-  EXPECT_EQ(Find("*.*", attr::Hidden | attr::System), (std::vector<std::string>{"FILE.TXT"}));
+  EXPECT_EQ(Find("*.*", attr::kHidden), (std::vector<std::string>{}));  // system is not asked
+  EXPECT_EQ(Find("*.*", attr::kHidden | attr::kSystem), (std::vector<std::string>{"FILE.TXT"}));
 
-  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive), Error::None);
+  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::kArchive), Error::None);
   EXPECT_EQ(Stored("file.txt"), "0x20");
   ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(attributes, attr::Archive);
+  EXPECT_EQ(attributes, attr::kArchive);
 }
 
 TEST_F(ExtendedAttributeTest, KeepsTheBitsDosDoesNotShow) {
   Store("file.txt", "0x120");  // archive, and Windows' "temporary"
-  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::Hidden), Error::None);
+  ASSERT_EQ(fs->SetAttributes("FILE.TXT", attr::kHidden), Error::None);
   EXPECT_EQ(Stored("file.txt"), "0x102");
 }
 
@@ -452,14 +451,14 @@ TEST_F(ExtendedAttributeTest, ReadsTextWithNulAndLeavesSambaRecordsAlone) {
   Store("file.txt", "0x2\0"s);
   std::uint8_t attributes = 0;
   ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(attributes, attr::Hidden);
+  EXPECT_EQ(attributes, attr::kHidden);
 
   const std::string record = "\0\0\x05\0\x05\0\0\0\x11\0\0\0\x24\0\0\0"s + std::string(16, '\1');
   Store("file.txt", record);
   ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(attributes, attr::System | attr::Archive);
-  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive), Error::AccessDenied);
-  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::System | attr::Archive | attr::ReadOnly),
+  EXPECT_EQ(attributes, attr::kSystem | attr::kArchive);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kArchive), Error::AccessDenied);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kSystem | attr::kArchive | attr::kReadOnly),
             Error::None);  // the bits it holds already: nothing to write
   EXPECT_EQ(Stored("file.txt"), record);
 }

@@ -58,7 +58,7 @@ TEST_F(HostFaultsTest, AnUnreadableDirectoryIsAFailureNotAnEmptyListing) {
   Mount("dir");
   test::ScopedFaults faults(Failing(HostCall::List, EIO));
   FindRecord record;
-  const Error error = fs->FindFirst("*.*", attr::AllEntries, record);
+  const Error error = fs->FindFirst("*.*", attr::kAllEntries, record);
   EXPECT_TRUE(Failed(error));
   EXPECT_NE(error, Error::NoMoreFiles);
 }

@@ -12,6 +12,7 @@ namespace {
 // to fill many blocks: each comes back whole, NUL-terminated, in the order added.
 TEST(HostNamesTest, EveryNameComesBackWholeInOrder) {
   std::vector<std::string> added;
+  added.reserve(20002);
   for (int i = 0; i < 20000; ++i)
     added.push_back(std::string(std::size_t(i % 255) + 1, char('a' + i % 26)));
   added.insert(added.begin() + 5000, std::string(100000, 'x'));
@@ -19,6 +20,7 @@ TEST(HostNamesTest, EveryNameComesBackWholeInOrder) {
 
   HostNames names;
   std::vector<HostNames::Offset> offsets;
+  offsets.reserve(added.size());
   for (const std::string& name : added)
     offsets.push_back(names.Add(name));
 

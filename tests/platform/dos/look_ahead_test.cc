@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -53,7 +52,7 @@ class LookAheadTest : public DriveFixture {
     FindRecord record;
     for (Error error = fs->FindFirst("*.*", attributes, record); !Failed(error);
          error = fs->FindNext(record)) {
-      const bool directory = record.attrib & attr::Directory;
+      const bool directory = record.attrib & attr::kDirectory;
       seen.emplace_back(record.name, record.attrib, record.size);
       if (!delete_files || record.name == "." || record.name == "..") continue;
       if (directory) {
@@ -63,7 +62,7 @@ class LookAheadTest : public DriveFixture {
         EXPECT_EQ(fs->ChangeDirectory(".."), Error::None);
       } else {
         const Error deleted = fs->DeleteFound(record, false);
-        EXPECT_EQ(deleted, record.attrib & attr::ReadOnly ? Error::AccessDenied : Error::None)
+        EXPECT_EQ(deleted, record.attrib & attr::kReadOnly ? Error::AccessDenied : Error::None)
             << record.name;
       }
     }
@@ -89,8 +88,8 @@ TEST_F(LookAheadTest, ReturnsAndDeletesWhatLookingOneByOneDoes) {
     Fill(std::string(copy) + Name(31) + "/");  // a nested large search
   }
   ExpectSameWithAndWithoutLookAhead(0, false);
-  ExpectSameWithAndWithoutLookAhead(attr::AllEntries, false);
-  ExpectSameWithAndWithoutLookAhead(attr::AllEntries, true);
+  ExpectSameWithAndWithoutLookAhead(attr::kAllEntries, false);
+  ExpectSameWithAndWithoutLookAhead(attr::kAllEntries, true);
   // Left: the read-only files, the directories emptied of all but theirs.
   EXPECT_TRUE(tree.Exists("ahead/" + Name(7)));
   EXPECT_FALSE(tree.Exists("ahead/" + Name(8)));
@@ -129,22 +128,35 @@ TEST_F(LookAheadTest, ADeepWalkHoldsOneDescriptorMoreAtMost) {
     return open;
   };
   Mount();
-  const std::size_t ahead = deepest(attr::Directory);
+  const std::size_t ahead = deepest(attr::kDirectory);
   Mount();
   LookAhead::SetEnabled(false);
-  const std::size_t one_by_one = deepest(attr::Directory);
+  const std::size_t one_by_one = deepest(attr::kDirectory);
   LookAhead::SetEnabled(true);
   EXPECT_LE(ahead, one_by_one + 1);
 }
 
+// A clock the test moves by hand, in force while the guard lives.
+std::atomic<long> hand_clock_ms{0};
+struct HandClock {
+  HandClock() {
+    SetLookAheadClock([] { return hand_clock_ms.load(); });
+  }
+  ~HandClock() { SetLookAheadClock(nullptr); }
+  HandClock(const HandClock&) = delete;
+  HandClock& operator=(const HandClock&) = delete;
+  static void Advance(long ms) { hand_clock_ms += ms; }
+};
+
 // While the program waits on the user, entries change: what the search returns after the wait
 // is what they are then, not what the thread saw before it.
 TEST_F(LookAheadTest, ALookTakenBeforeAWaitIsTakenAgain) {
+  const HandClock clock;
   Fill("");
   Mount();
   FindRecord record;
   ASSERT_EQ(fs->FindFirst("*.*", 0, record), Error::None);
-  std::this_thread::sleep_for(std::chrono::milliseconds(4 * LookAhead::kFreshForMs));
+  HandClock::Advance(4 * LookAhead::kFreshForMs);
   tree.SetReadOnly(Name(20), true);
   tree.WriteFile(Name(40), "grown");
   ASSERT_EQ(std::remove(tree.Path(Name(60)).c_str()), 0);
@@ -152,7 +164,7 @@ TEST_F(LookAheadTest, ALookTakenBeforeAWaitIsTakenAgain) {
   for (Error error = fs->FindNext(record); !Failed(error); error = fs->FindNext(record)) {
     names.push_back(record.name);
     if (record.name == "F020.TXT") {
-      EXPECT_TRUE(record.attrib & attr::ReadOnly);
+      EXPECT_TRUE(record.attrib & attr::kReadOnly);
     }
     if (record.name == "F040.TXT") {
       EXPECT_EQ(record.size, 5u);
@@ -175,7 +187,7 @@ TEST_F(LookAheadTest, FaultsReachTheLookAhead) {
   FindRecord record;
   std::vector<std::string> unreadable;
   std::size_t found = 0;
-  for (Error error = fs->FindFirst("*.*", attr::AllEntries, record);
+  for (Error error = fs->FindFirst("*.*", attr::kAllEntries, record);
        !Failed(error) || error == Error::ReadFault; error = fs->FindNext(record)) {
     if (error == Error::ReadFault) {
       unreadable.push_back(record.name);

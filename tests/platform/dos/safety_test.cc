@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/short_name.h"
@@ -41,7 +42,7 @@ TEST_F(SafetyTest, ADirectorySwappedForALinkBeforeTheDescentIsNotEntered) {
   tree.WriteFile("outside/f.txt", "victim");
   Mount("disk/a");
   FindRecord record;
-  ASSERT_EQ(fs->FindFirst("SUB", attr::Directory, record), Error::None);
+  ASSERT_EQ(fs->FindFirst("SUB", attr::kDirectory, record), Error::None);
 
   Rename(tree, "disk/a/sub", "disk/a/moved");
   tree.MakeLink("disk/a/sub", tree.Path("outside"));
@@ -72,7 +73,7 @@ TEST_F(SafetyTest, AFileSwappedInWhileBeingCreatedAgainIsNotTruncated) {
   });
   for (int attempt = 0; attempt < 20000; ++attempt) {
     File file;
-    fs->CreateFile("DATA.TXT", file);
+    std::ignore = fs->CreateFile("DATA.TXT", file);  // the race decides; "spare" must stay whole
   }
   done = true;
   swapper.join();
@@ -135,7 +136,7 @@ TEST_F(SafetyTest, AThousandLevelsKeepOnlyAFewDescriptors) {
   for (int level = 0; level < kDepth; ++level) {
     ASSERT_EQ(fs->EnterSubdirectory("D"), Error::None) << level;
     FindRecord record;
-    ASSERT_EQ(fs->FindFirst("*.*", attr::AllEntries, record), Error::None);
+    ASSERT_EQ(fs->FindFirst("*.*", attr::kAllEntries, record), Error::None);
     most = std::max(most, OpenDescriptors());
   }
   EXPECT_LE(most - before, 8);
@@ -160,7 +161,7 @@ TEST_F(SafetyTest, ASearchFarFromTheCurrentDirectoryListsItsDirectory) {
   // the walk is back.
   ASSERT_EQ(fs->ChangeDirectory("\\A"), Error::None);
   FindRecord record;
-  ASSERT_EQ(fs->FindFirst("*.*", attr::AllEntries, record), Error::None);
+  ASSERT_EQ(fs->FindFirst("*.*", attr::kAllEntries, record), Error::None);
   ASSERT_EQ(fs->ChangeDirectory("B\\C\\D\\E\\F"), Error::None);
   EXPECT_EQ(fs->FindNext(record), Error::PathNotFound);
   ASSERT_EQ(fs->ChangeDirectory("\\A"), Error::None);
@@ -237,11 +238,11 @@ TEST_F(MountPointTest, WithoutExtendedAttributesOnlyWhatNeedsNoneCanBeSet) {
   std::uint8_t attributes = 0;
   ASSERT_EQ(fs->GetAttributes(".PROFILE", attributes), Error::FileNotFound);
   ASSERT_EQ(fs->GetAttributes(HashAlias(".profile", 0), attributes), Error::None);
-  EXPECT_EQ(attributes, attr::Hidden | attr::Archive);
-  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Hidden), Error::AccessDenied);
-  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::Archive | attr::ReadOnly), Error::None);
+  EXPECT_EQ(attributes, attr::kHidden | attr::kArchive);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kHidden), Error::AccessDenied);
+  EXPECT_EQ(fs->SetAttributes("FILE.TXT", attr::kArchive | attr::kReadOnly), Error::None);
   ASSERT_EQ(fs->GetAttributes("FILE.TXT", attributes), Error::None);
-  EXPECT_EQ(attributes, attr::Archive | attr::ReadOnly);
+  EXPECT_EQ(attributes, attr::kArchive | attr::kReadOnly);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST_P(XattrAtTest, ReadsTheEntryItselfRelativeToTheDirectory) {
 INSTANTIATE_TEST_SUITE_P(Routes, XattrAtTest,
                          ::testing::Values(XattrRoute::Syscall, XattrRoute::ProcPath,
                                            XattrRoute::OpenEntry),
-                         [](const auto& info) {
-                           switch (info.param) {
+                         [](const auto& route) {
+                           switch (route.param) {
                              case XattrRoute::Syscall:
                                return "Syscall";
                              case XattrRoute::ProcPath:

@@ -16,7 +16,7 @@ namespace {
 DialogTemplate Sample() {
   DialogTemplate dialog;
   dialog.name = "SAMPLE";
-  dialog.style = style::Popup | style::Caption;
+  dialog.style = style::kPopup | style::kCaption;
   dialog.width = 200;
   dialog.height = 120;
   dialog.caption = "Sample";

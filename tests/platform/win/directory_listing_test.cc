@@ -6,6 +6,7 @@
 #include "platform/win/directory_listing.h"
 #include "tests/platform/win/test_dialog.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace win {
 namespace {
@@ -66,9 +67,8 @@ class DirectoryListingTest : public QObject {
     c->MakeDirectory("WORK/SUB");
     c->MakeDirectory("WORK/.git");
     d->WriteFile("ON_D.TXT");
-    std::string error;
-    fs = dos::FileSystem::Open("C=" + c->root() + ";D=" + d->root(), c->Path("WORK"), error);
-    QVERIFY2(fs, error.c_str());
+    fs = test::OpenDrives("C=" + c->root() + ";D=" + d->root(), c->Path("WORK"));
+    QVERIFY(fs);
     dialog.reset(CreateDialogIndirect(Lists(), nullptr, procedure));
   }
 

@@ -4,6 +4,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/win/program_start.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/tree_drives.h"
 
 namespace win {
 namespace {
@@ -45,9 +46,8 @@ class ProgramStartTest : public QObject {
   void TheWindowsDirectoryAsADosPath() {
     tree->MakeDirectory("C/Config/kraxwin");
     tree->MakeDirectory("elsewhere");
-    std::string error;
     const std::string drives = "C=" + tree->Path("C");
-    auto fs = dos::FileSystem::Open(drives, tree->Path("C"), error);
+    auto fs = test::OpenDrives(drives, tree->Path("C"));
     QVERIFY(fs);
     QCOMPARE(WindowsDirectoryAsDos(*fs, drives, tree->Path("C/Config/kraxwin")),
              std::string("C:\\CONFIG\\KRAXWIN"));

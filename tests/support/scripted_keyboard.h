@@ -9,7 +9,7 @@
 namespace console {
 
 // Keys given in advance, for tests: each character of a text is a key (LF is Enter, as on
-// standard input), or codes are given one by one ({0, scan::Down} for an extended key). Once they
+// standard input), or codes are given one by one ({0, scan::kDown} for an extended key). Once they
 // are used up every read gives Esc, as at the end of standard input. KeyWaiting says no, like the
 // keyboard of standard input, unless told to report the keys that are left.
 class ScriptedKeyboard : public Keyboard {

@@ -1,4 +1,4 @@
-#include "platform/console/scripted_keyboard.h"
+#include "tests/support/scripted_keyboard.h"
 
 namespace console {
 
