@@ -12,10 +12,12 @@
 #include "krax/questions.h"
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
+#include "platform/deletion/erase.h"
+#include "platform/deletion/failure_text.h"
 #include "platform/deletion/path_line.h"
 #include "platform/deletion/special_attributes.h"
-#include "platform/deletion/zero_fill.h"
 #include "platform/dos/attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/find_record.h"
 
 namespace krax {
@@ -66,8 +68,12 @@ bool TakesAttributes(const Options& options, std::uint8_t attributes) {
   return options.special_files || (attributes & kSpecialBits) == 0;
 }
 
-void ReportNotDeleted(Krax& krax) {
-  if (krax.options.verbose) SayLine(krax, Pick(krax.options, " - NOT deleted", " - NON détruit"));
+// `reason`: the errno value of the failure, 0 when unknown.
+void ReportNotDeleted(Krax& krax, int reason) {
+  if (krax.options.verbose) {
+    SayLine(krax, Concat({Pick(krax.options, " - NOT deleted", " - NON détruit"),
+                          deletion::ReasonSuffix(reason, krax.options.english)}));
+  }
   krax.totals.warning = true;
 }
 
@@ -78,11 +84,9 @@ void CountDeleted(Krax& krax, std::int64_t& count, std::uint64_t size) {
 
 // One directory of the walk: its search, and what it waits for while a subdirectory is walked.
 struct Level {
-  Level(std::string walked_mask, std::size_t levels_down)
-      : mask(std::move(walked_mask)), depth(levels_down) {}
+  explicit Level(std::string walked_mask) : mask(std::move(walked_mask)) {}
 
   std::string mask;
-  std::size_t depth = 0;  // below the drive root: where the way back up must arrive
   bool started = false;
   bool searching_subdirectories = false;  // the second phase: the mask in the other ones
   bool removing = false;  // the subdirectory being walked is the record's, to be removed after
@@ -94,7 +98,7 @@ struct Level {
 class Walk {
  public:
   Walk(Krax& krax, std::string_view mask) : krax_(krax), path_(krax.fs.CurrentDirectory()) {
-    levels_.emplace_back(std::string(mask), krax.fs.CurrentDepth());
+    levels_.emplace_back(std::string(mask));
   }
 
   RunEnd Run();
@@ -110,12 +114,14 @@ class Walk {
   }
   bool Step(Level& level);
   bool HandleFile(const dos::FindRecord& entry);
+  bool HandleUnreadable(Level& level);
   Choice HandleDirectory(const dos::FindRecord& entry);
   bool RemoveEmptiedDirectory(const dos::FindRecord& entry);
   Line StartResultLine(const dos::FindRecord& entry, std::string_view size);
   bool Descend(const dos::FindRecord& entry, std::string mask);
   bool EndLevel();
-  bool ReportCannotChange(const std::string& path);
+  // `reason`: the errno value of the failure, 0 when unknown.
+  bool ReportCannotChange(const std::string& path, int reason);
 
   Krax& krax_;
   WalkPath path_;
@@ -146,11 +152,12 @@ bool Walk::Step(Level& level) {
     level.started = false;
     return true;
   }
+  if (found == dos::Error::ReadFault) return HandleUnreadable(level);
   if (dos::Failed(found)) {
     // A directory that was entered but cannot be read is not an empty one.
     if (found != dos::Error::NoMoreFiles) {
       krax_.totals.warning = true;
-      if (!ReportCannotChange(path_.directory())) return false;
+      if (!ReportCannotChange(path_.directory(), dos::LastFailure())) return false;
     }
     return EndLevel();
   }
@@ -161,8 +168,9 @@ bool Walk::Step(Level& level) {
     return !directory || IsDotEntry(entry.name) || Descend(entry, level.mask);
   }
   if (EscWaiting(krax_.keyboard)) return false;
-  if (!directory) return HandleFile(entry);
   if (IsDotEntry(entry.name)) return true;
+  ++krax_.totals.matches;
+  if (!directory) return HandleFile(entry);
   switch (HandleDirectory(entry)) {
     case Choice::Stop:
       return false;
@@ -213,20 +221,17 @@ bool Walk::HandleFile(const dos::FindRecord& entry) {
   }
   // The erase decides; the result of clearing the attributes is not looked at.
   std::ignore = deletion::ClearSpecialAttributes(krax_.fs, entry);
-  deletion::ZeroFillResult zero_result = deletion::ZeroFillResult::Zeroed;
-  if (zero_fill) {
-    if (options.verbose) {
-      Say(krax_, Pick(options, " - Zeroing    ", " - Mise à zéro"));
-      MoveCursorBack(krax_, kLabelChars);
-    }
-    zero_result = deletion::ZeroFile(krax_.fs, entry.name);
+  if (zero_fill && options.verbose) {
+    Say(krax_, Pick(options, " - Zeroing    ", " - Mise à zéro"));
+    MoveCursorBack(krax_, kLabelChars);
   }
   // After a question, a pause or a change made to the file, its name must still lead to the
   // file the search found; otherwise nothing came between the search's look and the erase.
   const bool recheck = asked || options.paginate || zero_fill || (entry.attrib & kSpecialBits) != 0;
-  const bool erased = !dos::Failed(krax_.fs.DeleteFound(entry, recheck));
-  if (!erased || zero_result != deletion::ZeroFillResult::Zeroed) {
-    ReportNotDeleted(krax_);
+  if (const deletion::EraseOutcome outcome =
+          deletion::EraseFoundFile(krax_.fs, entry, recheck, zero_fill);
+      !outcome.Succeeded()) {
+    ReportNotDeleted(krax_, outcome.reason);
     return true;
   }
   CountDeleted(krax_, krax_.totals.files, entry.size);
@@ -249,7 +254,7 @@ bool Walk::RemoveEmptiedDirectory(const dos::FindRecord& entry) {
   }
   std::ignore = deletion::ClearSpecialAttributes(krax_.fs, entry);  // the removal decides
   if (dos::Failed(krax_.fs.RemoveDirectory(entry.name))) {
-    ReportNotDeleted(krax_);
+    ReportNotDeleted(krax_, dos::LastFailure());
     return true;
   }
   CountDeleted(krax_, krax_.totals.directories, entry.size);
@@ -281,10 +286,35 @@ Walk::Choice Walk::HandleDirectory(const dos::FindRecord& entry) {
   return selected ? Choice::Enter : Choice::Skip;
 }
 
-bool Walk::ReportCannotChange(const std::string& path) {
+// An entry the search found but could not look at (its status read failed): nothing is known
+// of it, so nothing is done to it, and the run says so. In the search for subdirectories it
+// may be one, which cannot be entered.
+bool Walk::HandleUnreadable(Level& level) {
+  const dos::FindRecord& entry = level.record;
+  if (level.searching_subdirectories) {
+    level.removing = false;
+    return ReportCannotChange(path_.Of(entry), dos::LastFailure()) && EndLevel();
+  }
+  if (EscWaiting(krax_.keyboard)) return false;
+  ++krax_.totals.matches;
+  krax_.totals.warning = true;
+  const Options& options = krax_.options;
+  if (!options.verbose && !options.list_only) return true;
+  EndLineIfNeeded(krax_);
+  GoToColumnOne(krax_);
   if (!PageTick(krax_)) return false;
-  SayLine(krax_, Concat({path, Pick(krax_.options, " - Cannot change to this directory",
-                                    " - Répertoire inaccessible")}));
+  SayLine(krax_, Concat({path_.Of(entry), Pick(options, " - NOT deleted", " - NON détruit"),
+                         deletion::ReasonSuffix(dos::LastFailure(), options.english)}));
+  return true;
+}
+
+bool Walk::ReportCannotChange(const std::string& path, int reason) {
+  krax_.totals.failure = true;
+  if (!PageTick(krax_)) return false;
+  SayLine(krax_, Concat({path,
+                         Pick(krax_.options, " - Cannot change to this directory",
+                              " - Répertoire inaccessible"),
+                         deletion::ReasonSuffix(reason, krax_.options.english)}));
   return true;
 }
 
@@ -293,16 +323,17 @@ bool Walk::ReportCannotChange(const std::string& path) {
 bool Walk::Descend(const dos::FindRecord& entry, std::string mask) {
   if (dos::Failed(krax_.fs.EnterSubdirectory(entry.name))) {
     levels_.back().removing = false;
-    return ReportCannotChange(path_.Of(entry)) && EndLevel();
+    return ReportCannotChange(path_.Of(entry), dos::LastFailure()) && EndLevel();
   }
   path_.Down(entry.name);
-  levels_.emplace_back(std::move(mask), krax_.fs.CurrentDepth());
+  levels_.emplace_back(std::move(mask));
   return true;
 }
 
 // The level is done: back up to the one it was entered from, which then removes the emptied
-// directory if that is what it entered. If the way back does not lead there (the tree was
-// moved meanwhile), the walk must not go on deleting wherever it is: that level ends too.
+// directory if that is what it entered. The way back is checked by the file layer: it fails
+// when ".." no longer leads there (the tree was moved meanwhile), and the walk must not go on
+// deleting wherever it is: that level ends too.
 bool Walk::EndLevel() {
   for (;;) {
     levels_.pop_back();
@@ -310,10 +341,10 @@ bool Walk::EndLevel() {
     path_.Up();
     Level& parent = levels_.back();
     const bool removing = std::exchange(parent.removing, false);
-    if (!dos::Failed(krax_.fs.ChangeDirectory("..")) && krax_.fs.CurrentDepth() == parent.depth) {
+    if (!dos::Failed(krax_.fs.ChangeDirectory(".."))) {
       return !removing || krax_.options.keep_directories || RemoveEmptiedDirectory(parent.record);
     }
-    if (!ReportCannotChange(path_.directory())) return false;
+    if (!ReportCannotChange(path_.directory(), dos::LastFailure())) return false;
   }
 }
 

@@ -39,6 +39,10 @@ struct Totals {
   std::int64_t directories = 0;
   std::int64_t bytes = 0;
   bool warning = false;  // something could not be deleted
+  // Ends the program with exit code 1 without the warning line: a directory could not be
+  // entered, or a specification selected nothing.
+  bool failure = false;
+  std::int64_t matches = 0;  // entries the masks matched, whatever the filters then said
 };
 
 // The command line.

@@ -57,6 +57,7 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   if (!spec.directory.empty()) {
     const std::string directory = WithoutTrailingBackslash(spec.directory);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {
+      krax.totals.failure = true;
       if (krax.options.verbose) {
         SayLine(krax, Concat({Pick(krax.options, "Directory ", "Répertoire "), directory,
                               Pick(krax.options, " not found.", " non trouvé.")}));
@@ -67,11 +68,15 @@ RunEnd WalkOnce(Krax& krax, std::string_view specification) {
   return ScanDirectory(krax, spec.Mask());
 }
 
+// A specification that matches nothing (on no drive, across drives) is a failure, as a
+// missing name is to rm, though its run ends as any other.
 RunEnd WalkSpecification(Krax& krax, std::string_view specification, char first_drive) {
-  if (AppliesAcrossDrives(krax.options, specification)) {
-    return WalkOnEveryDrive(krax, specification, first_drive);
-  }
-  return WalkOnce(krax, specification);
+  const std::int64_t matched_before = krax.totals.matches;
+  const RunEnd end = AppliesAcrossDrives(krax.options, specification)
+                         ? WalkOnEveryDrive(krax, specification, first_drive)
+                         : WalkOnce(krax, specification);
+  if (krax.totals.matches == matched_before) krax.totals.failure = true;
+  return end;
 }
 
 void ReportStartDirectoryGone(Krax& krax) {

@@ -78,7 +78,8 @@ int RunKrax(Krax& krax, const std::vector<std::string>& arguments) {
     ShowSummary(krax);
     RestoreStartDirectory(krax);
   }
-  return end == RunEnd::Finished && !krax.totals.warning ? kExitDone : kExitWarning;
+  const bool clean = !krax.totals.warning && !krax.totals.failure;
+  return end == RunEnd::Finished && clean ? kExitDone : kExitWarning;
 }
 
 }  // namespace krax

@@ -10,8 +10,10 @@
 namespace krax {
 
 // Exit codes, for scripts.
-inline constexpr int kExitDone = 0;     // everything selected was handled
-inline constexpr int kExitWarning = 1;  // something could not be deleted, or the run was stopped
+inline constexpr int kExitDone = 0;  // everything selected was handled
+// Something could not be deleted or entered, a specification selected nothing, or the run was
+// stopped.
+inline constexpr int kExitWarning = 1;
 inline constexpr int kExitRefused = 2;  // the command line was refused, or krax cannot start
 
 // The whole program after its services are open: banner, defaults, the three passes over the

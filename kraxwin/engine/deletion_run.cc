@@ -11,8 +11,10 @@
 #include "kraxwin/engine/selection_entry.h"
 #include "kraxwin/engine/text_pieces.h"
 #include "platform/deletion/date_bounds.h"
+#include "platform/deletion/failure_text.h"
 #include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
+#include "platform/dos/failure_reason.h"
 
 namespace kraxwin {
 
@@ -45,6 +47,9 @@ void TakeOptions(Engine& engine) {
   state.first_level_only = with_recursion(OptionBox::FirstLevelOnly);
   state.according_date = host.IsChecked(OptionBox::DeleteAccordingDate);
   state.older_than = state.according_date && host.IsChecked(OptionBox::OlderThan);
+  state.file_boxes = {
+      host.IsChecked(OptionBox::ConfirmFiles), host.IsChecked(OptionBox::HiddenSystemFiles),
+      host.IsChecked(OptionBox::ReadOnlyFiles), host.IsChecked(OptionBox::FillWithZeroes)};
 }
 
 // The bound the date field gives, none without the date filter; empty when the date is wrong.
@@ -111,7 +116,8 @@ void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds b
     std::string directory = entry.directory;
     if (directory != "\\" && directory.back() == '\\') directory.pop_back();
     if (dos::Failed(fs.ChangeDirectory(directory))) {
-      engine.host.Warn(std::string(kCannotChange) + directory);
+      engine.host.Warn(std::string(kCannotChange) + directory +
+                       deletion::ReasonSuffix(dos::LastFailure(), true));
       return;
     }
   }

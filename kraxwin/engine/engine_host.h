@@ -49,7 +49,7 @@ class EngineHost {
  public:
   virtual ~EngineHost() = default;
 
-  // Whether the box is checked now; read each time an option is needed.
+  // Whether the box is checked now; read when a run starts, never during it.
   virtual bool IsChecked(OptionBox box) = 0;
 
   // A question box owned by the panel, caption "KRAX", buttons Yes, No and Cancel, the first

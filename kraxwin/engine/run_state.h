@@ -27,6 +27,15 @@ struct RunState {
   bool first_level_only = false;
   bool according_date = false;
   bool older_than = false;
+  // The file boxes the scan applies, taken with the others: nothing reads a widget while a run
+  // goes on.
+  struct FileBoxes {
+    bool confirm_files = false;        // "&Confirm Files"
+    bool hidden_system_files = false;  // "Delete Hidden && &System Files"
+    bool read_only_files = false;      // "Delete &Read-Only Files"
+    bool fill_with_zeroes = false;     // "Fill Files with &Zeroes (0's)"
+  };
+  FileBoxes file_boxes;
 
   // Results of the current run, cleared when it starts. The counters are 64-bit, so that a
   // long run keeps true figures.

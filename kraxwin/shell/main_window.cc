@@ -4,12 +4,19 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <csignal>
 #include <cstdio>
 
 #include "kraxwin/resources/module.h"
 #include "kraxwin/shell/client.h"
+#include "kraxwin/shell/stop_signals.h"
 
 namespace kraxwin {
+
+namespace {
+// A program that could not start tells its caller so.
+constexpr int kExitCannotStart = 1;
+}  // namespace
 
 MainWindow::MainWindow(const Application& application)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,15 +68,25 @@ int WINMAIN(int argc, char** argv) {
   if (!file_system) {
     std::fprintf(stderr, "kraxwin: %s\n", error.c_str());
     QMessageBox::critical(nullptr, "KRAX Windows", QString::fromStdString(error));
-    return 0;
+    return kExitCannotStart;
   }
-  if (!BLDREGISTERCLASS(resources)) return 0;
-  Application program(resources, QApplication::applicationFilePath().toStdString(),
-                      std::move(file_system));
-  // The window, and the panel in it, go before what they use.
-  const std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(program));
-  window->show();
-  qt.exec();
+  if (!BLDREGISTERCLASS(resources)) {
+    std::fprintf(stderr, "kraxwin: the icon KRAX cannot be loaded\n");
+    return kExitCannotStart;
+  }
+  {
+    Application program(resources, QApplication::applicationFilePath().toStdString(),
+                        std::move(file_system));
+    // The window, and the panel in it, go before what they use.
+    const std::unique_ptr<MainWindow> window(BLDCREATEWINDOW(program));
+    CloseOnStopSignals(window.get());
+    window->show();
+    qt.exec();
+  }
+  if (const int signal = StopSignal(); signal != 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
   return 0;
 }
 

@@ -31,7 +31,8 @@ bool BLDREGISTERCLASS(const win::Module& resources);
 // holds both.
 MainWindow* BLDCREATEWINDOW(Application& application);
 
-// The program: the main window with its panel until the window is closed; answers 0.
+// The program: the main window with its panel until the window is closed; answers 0, or 1
+// when it cannot start. Ended by SIGTERM, SIGINT or SIGHUP, it ends by that signal.
 int WINMAIN(int argc, char** argv);
 
 }  // namespace kraxwin

@@ -15,7 +15,10 @@ volatile std::sig_atomic_t stop_requested = 0;
 volatile std::sig_atomic_t stop_signal = 0;
 int stop_pipe[2] = {-1, -1};
 
-constexpr int kFatalSignals[] = {SIGHUP, SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
+// A closed terminal (SIGHUP) and a quit key (SIGQUIT) stop a run as SIGTERM does: a file under
+// way is finished, never left half done, and the totals are written.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
 struct sigaction previous_actions[NSIG];
 
 void OnStop(int signal) {
@@ -44,8 +47,8 @@ void InstallSignalHandlers() {
   stop.sa_handler = OnStop;
   stop.sa_flags = SA_RESTART;
   sigemptyset(&stop.sa_mask);
-  sigaction(SIGINT, &stop, nullptr);
-  sigaction(SIGTERM, &stop, nullptr);
+  for (const int signal : kStopSignals)
+    sigaction(signal, &stop, nullptr);
   // A reader that went away (krax ... | head -1): the output is lost, but the run stops as on
   // Esc and the terminal is given back.
   sigaction(SIGPIPE, &stop, nullptr);

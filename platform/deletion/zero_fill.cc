@@ -22,10 +22,8 @@ bool ZeroRange(dos::File& file, const std::vector<char>& zeroes, std::uint64_t s
 
 }  // namespace
 
-ZeroFillResult ZeroFile(dos::FileSystem& fs, std::string_view name) {
-  dos::File file;
-  if (dos::Failed(fs.OpenForWriting(name, file))) return ZeroFillResult::NotOpened;
-  if (file.LinkCount() > 1) return ZeroFillResult::NotOpened;  // the other names share the data
+ZeroFillResult ZeroFile(dos::File& file, std::uint64_t names_allowed) {
+  if (!file.IsOpen() || file.LinkCount() >= names_allowed) return ZeroFillResult::NotOpened;
   const std::uint64_t size = file.Size();
   const std::vector<char> zeroes(std::min(size, kZeroBlockBytes), 0);
   ZeroFillResult result = ZeroFillResult::Zeroed;
@@ -42,6 +40,12 @@ ZeroFillResult ZeroFile(dos::FileSystem& fs, std::string_view name) {
   }
   if (dos::Failed(file.Close())) result = ZeroFillResult::CloseFailed;
   return result;
+}
+
+ZeroFillResult ZeroFile(dos::FileSystem& fs, std::string_view name) {
+  dos::File file;
+  if (dos::Failed(fs.OpenForWriting(name, file))) return ZeroFillResult::NotOpened;
+  return ZeroFile(file, 2);  // the other names would share the data
 }
 
 }  // namespace deletion

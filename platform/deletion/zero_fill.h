@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/dos/file_system.h"
@@ -14,8 +15,13 @@ enum class [[nodiscard]] ZeroFillResult{
     CloseFailed,  // the flush to the device or the close failed
 };
 
-// Overwrites the whole file (its true length, from the opened file) with zero bytes in place,
-// in large blocks, and makes the data reach the device before it answers Zeroed.
+// Overwrites the whole open file (its true length) with zero bytes in place, in large blocks,
+// makes the data reach the device before it answers Zeroed, and closes it. A file that is not
+// open, or whose data still has a name (`names_allowed` or more), is left alone: NotOpened.
+ZeroFillResult ZeroFile(dos::File& file, std::uint64_t names_allowed);
+
+// The same for the file `name` of the current directory, which keeps its name: refused when
+// its data has another name too.
 ZeroFillResult ZeroFile(dos::FileSystem& fs, std::string_view name);
 
 }  // namespace deletion

@@ -3,13 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
+#include "platform/dos/mount_point.h"
 
 namespace dos {
 
@@ -31,9 +32,12 @@ std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* 
       subdirectories->emplace_back(entry->d_name);
     }
   }
-  const bool complete = errno == 0 && InjectedFault(HostCall::List) == 0;
+  const int reason = errno != 0 ? errno : InjectedFault(HostCall::List);
   closedir(stream);
-  if (!complete) return std::nullopt;
+  if (reason != 0) {
+    NoteFailure(reason);
+    return std::nullopt;
+  }
   if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end());
   return names;
 }
@@ -121,31 +125,22 @@ Error Directory::Lookup(std::string_view dos_name, std::uint32_t& index, struct 
   return Error::None;
 }
 
-namespace {
-
-// Whether the open directory is the root of a mounted file system (a bind mount included).
-bool IsMountRoot(int directory, dev_t parent_device) {
-  struct statx status {};
-  if (statx(directory, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0) return true;
-  if (makedev(status.stx_dev_major, status.stx_dev_minor) != parent_device) return true;
-  return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-         (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-}
-
-}  // namespace
-
 Error Directory::OpenSubdirectory(std::uint32_t index, const EntryId& seen, bool same_file_system,
                                   UniqueFd& opened) {
-  if (!S_ISDIR(seen.type)) return Error::PathNotFound;
+  if (!S_ISDIR(seen.type)) return FailedWith(Error::PathNotFound, ENOTDIR);
   const char* host = names_->host(index);
   opened.Reset(InjectedFault(HostCall::Open, host) != 0
                    ? -1
                    : openat(descriptor(), host, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened_status {};
-  if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) return Error::PathNotFound;
+  if (!opened.valid() || fstat(opened.get(), &opened_status) != 0) {
+    return FailedWith(Error::PathNotFound, errno);
+  }
   // The name may have been swapped between the look and the open.
-  if (IdOf(opened_status) != seen) return Error::PathNotFound;
-  if (same_file_system && IsMountRoot(opened.get(), id_.device)) return Error::AccessDenied;
+  if (IdOf(opened_status) != seen) return FailedWith(Error::PathNotFound, ENOENT);
+  if (same_file_system && IsMountRoot(opened.get(), id_.device)) {
+    return FailedWith(Error::AccessDenied, EXDEV);
+  }
   return Error::None;
 }
 

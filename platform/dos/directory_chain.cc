@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 
 namespace dos {
@@ -102,7 +104,7 @@ Error DirectoryChain::Follow(const std::vector<std::string>& parts, bool absolut
     struct stat status {};
     const Error error = walk.Last(frames_).Lookup(part, index, status, bearers);
     if (error == Error::AmbiguousName) return error;
-    if (Failed(error)) return Error::PathNotFound;
+    if (Failed(error)) return FailedWith(Error::PathNotFound, ENOENT);
     if (const Error down = Down(walk, index, IdOf(status), same_file_system); Failed(down)) {
       return down;
     }
@@ -124,9 +126,11 @@ Error DirectoryChain::Up(Walk& walk) {
             ? -1
             : openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
-    if (!reopened.valid() || fstat(reopened.get(), &status) != 0 || IdOf(status) != parent.id()) {
-      return Error::PathNotFound;
+    if (!reopened.valid() || fstat(reopened.get(), &status) != 0) {
+      return FailedWith(Error::PathNotFound, errno);
     }
+    // The tree was moved: ".." leads elsewhere now.
+    if (IdOf(status) != parent.id()) return FailedWith(Error::PathNotFound, ENOENT);
     parent.Reopen(std::move(reopened));
   }
   if (added > 0) {

@@ -8,6 +8,7 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/dos_attrib.h"
+#include "platform/dos/mount_point.h"
 #include "platform/dos/unique_fd.h"
 #include "platform/dos/xattr_at.h"
 
@@ -101,6 +102,8 @@ Error WriteAttributes(int directory, const char* name, const EntryId& expected,
   if (!fd.valid() || fstat(fd.get(), &status) != 0 || IdOf(status) != expected) {
     return Error::FileNotFound;
   }
+  // The mode and the stored bits of a mounted entry belong to the tree it comes from.
+  if (IsMountRoot(fd.get())) return Error::AccessDenied;
   if (const Error error = WriteStored(fd.get(), status.st_mode, wanted); Failed(error)) {
     return error;
   }

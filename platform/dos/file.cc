@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
 
 namespace dos {
@@ -45,7 +46,7 @@ Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
                                 ? -1
                                 : pwrite(descriptor_.get(), next, bytes, off_t(offset));
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Error::WriteFault;
+    if (written <= 0) return FailedWith(Error::WriteFault, written < 0 ? errno : ENOSPC);
     next += written;
     bytes -= std::size_t(written);
     offset += std::uint64_t(written);
@@ -85,8 +86,10 @@ Error File::Close() {
   // Success must mean the data reached the device, so the flush is part of closing.
   const bool flushed =
       !written_ || (InjectedFault(HostCall::Flush) == 0 && fdatasync(descriptor) == 0);
+  const int flush_reason = flushed ? 0 : errno;
   const bool closed = close(descriptor) == 0 && InjectedFault(HostCall::Close) == 0;
-  return flushed && (closed || !written_) ? Error::None : Error::WriteFault;
+  if (flushed && (closed || !written_)) return Error::None;
+  return FailedWith(Error::WriteFault, flushed ? errno : flush_reason);
 }
 
 bool TextReader::Fill() {

@@ -11,7 +11,9 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drive_state.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
+#include "platform/dos/mount_point.h"
 #include "platform/dos/search.h"
 #include "platform/dos/short_name.h"
 
@@ -75,7 +77,9 @@ Error OpenChecked(const Entry& entry, Access access, File& file) {
   File opened(UniqueFd(descriptor), access != Access::Read);
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || IdOf(status) != entry.id()) return Error::FileNotFound;
-  if (access != Access::Read && IsReadOnly(status)) return Error::AccessDenied;
+  if (access != Access::Read && (IsReadOnly(status) || IsMountRoot(descriptor))) {
+    return Error::AccessDenied;
+  }
   if (access == Access::Truncate && ftruncate(descriptor, 0) != 0) return Error::AccessDenied;
   file = std::move(opened);
   return Error::None;
@@ -248,23 +252,31 @@ Error FileSystem::DeleteFile(std::string_view path) {
 }
 
 Error FileSystem::DeleteFound(const FindRecord& record, bool recheck) {
-  return record.search ? record.search->DeleteLast(recheck) : Error::FileNotFound;
+  return record.search ? record.search->DeleteLast(recheck, nullptr) : Error::FileNotFound;
+}
+
+Error FileSystem::EraseFound(const FindRecord& record, bool recheck, File& content) {
+  content = File();
+  return record.search ? record.search->DeleteLast(recheck, &content) : Error::FileNotFound;
 }
 
 Error FileSystem::RemoveDirectory(std::string_view path) {
   Entry entry;
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) {
-    return error == Error::FileNotFound ? Error::PathNotFound : error;
+    return FailedWith(error == Error::FileNotFound ? Error::PathNotFound : error, ENOENT);
   }
-  if (!S_ISDIR(entry.status.st_mode)) return Error::PathNotFound;
+  if (!S_ISDIR(entry.status.st_mode)) return FailedWith(Error::PathNotFound, ENOTDIR);
   for (int drive = 0; drive < kDriveCount; ++drive) {
     const DirectoryChain* chain = drives_->Chain(drive);
-    if (chain && chain->Current()->id() == entry.id()) return Error::CurrentDirectory;
+    if (chain && chain->Current()->id() == entry.id()) {
+      return FailedWith(Error::CurrentDirectory, EBUSY);
+    }
   }
-  if (IsReadOnly(entry.status)) return Error::AccessDenied;
+  if (IsReadOnly(entry.status)) return FailedWith(Error::AccessDenied, EACCES);
   if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
       unlinkat(entry.directory->descriptor(), entry.host(), AT_REMOVEDIR) != 0) {
-    return errno == ENOENT ? Error::PathNotFound : Error::AccessDenied;
+    const int reason = errno;
+    return FailedWith(reason == ENOENT ? Error::PathNotFound : Error::AccessDenied, reason);
   }
   entry.directory->Names()->Remove(entry.index);
   return Error::None;

@@ -105,6 +105,12 @@ class FileSystem {
   // the listing paused, or after the entry was changed. Without it the search's look decides,
   // as rm's own look does.
   Error DeleteFound(const FindRecord& record, bool recheck);
+  // DeleteFound for a file whose data is to be destroyed too: the file is opened for writing
+  // first, then its name removed, so that data is only ever overwritten once its name is
+  // gone. On success `content` is the open file when it is a regular file that could be
+  // opened; it is closed otherwise, and on failure nothing was opened or written. The caller
+  // fills it only when it has no other name left (LinkCount() 0). A mount point is refused.
+  Error EraseFound(const FindRecord& record, bool recheck, File& content);
   // Fails when the directory is not empty, and on the current directory of any drive.
   Error RemoveDirectory(std::string_view path);
 

@@ -12,12 +12,17 @@
 #include <mutex>
 
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/host_faults.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
 
 EntryLook LookAt(int directory, const char* name) {
   EntryLook look;
+  if (const int fault = InjectedFault(HostCall::Stat, name); fault != 0) {
+    look.error = fault;
+    return look;
+  }
   if (fstatat(directory, name, &look.status, AT_SYMLINK_NOFOLLOW) != 0) {
     look.error = errno;
     return look;
@@ -207,6 +212,18 @@ class Looker {
 };
 
 }  // namespace
+
+namespace {
+std::atomic<bool> look_ahead_enabled{true};
+}  // namespace
+
+bool LookAhead::Enabled() {
+  return look_ahead_enabled.load(std::memory_order_relaxed);
+}
+
+void LookAhead::SetEnabled(bool enabled) {
+  look_ahead_enabled.store(enabled, std::memory_order_relaxed);
+}
 
 void SetLookAheadClock(MonotonicMs clock) {
   clock_in_use.store(clock ? clock : SystemMs, std::memory_order_relaxed);

@@ -18,7 +18,7 @@ struct EntryLook {
 };
 
 // Reads the status of the entry `name` of `directory`, without following a link, and its
-// attributes.
+// attributes. Goes through the fault seam (host_faults.h), from whichever thread calls it.
 EntryLook LookAt(int directory, const char* name);
 
 // The clock a look's age is read from, in milliseconds that only go forward. Tests set their
@@ -46,6 +46,10 @@ class LookAhead {
 
   // Null when the thread cannot be started; the caller then looks at each entry itself.
   static std::unique_ptr<LookAhead> Start();
+  // Whether searches look ahead (the default); off, each entry is looked at by the caller,
+  // for tests and benchmarks that compare the two ways.
+  static bool Enabled();
+  static void SetEnabled(bool enabled);
   ~LookAhead();
 
   LookAhead(const LookAhead&) = delete;

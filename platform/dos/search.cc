@@ -9,7 +9,9 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
+#include "platform/dos/failure_reason.h"
 #include "platform/dos/host_faults.h"
+#include "platform/dos/mount_point.h"
 #include "platform/dos/packed_time.h"
 
 namespace dos {
@@ -51,8 +53,8 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
       subdirectories_(std::move(subdirectories)),
       dots_(directory_->is_drive_root() ? 0 : 2),
       entries_(directory_->Names()->LiveInHostOrder()) {
-  // A thread looks ahead at large listings, but for tests that watch each host call.
-  if (!subdirectories_ && entries_.size() >= kLookAheadFrom && !HasFaultHook()) {
+  // A thread looks ahead at large listings.
+  if (!subdirectories_ && entries_.size() >= kLookAheadFrom && LookAhead::Enabled()) {
     look_ahead_ = LookAhead::Start();
   }
 }
@@ -68,9 +70,11 @@ Error Search::Next(FindRecord& record) {
   directory_->Unpin(this);
   while (position_ < dots_ + entries_.size()) {
     const std::size_t at = position_++;
-    const bool found =
-        at < dots_ ? FillDots(at == 0 ? "." : "..", record) : FillEntry(at - dots_, record);
-    if (found) return Error::None;
+    if (at < dots_) {
+      if (FillDots(at == 0 ? "." : "..", record)) return Error::None;
+      continue;
+    }
+    if (const std::optional<Error> found = FillEntry(at - dots_, record)) return *found;
   }
   return Error::NoMoreFiles;
 }
@@ -125,19 +129,29 @@ std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
       look_ahead_->Drop();
     if (look_ahead_->NextKey() == at) return look_ahead_->Take(descriptor());
   }
-  if (InjectedFault(HostCall::Stat, host) != 0) return std::nullopt;
   return LookAt(descriptor(), host);
 }
 
-bool Search::FillEntry(std::size_t at, FindRecord& record) {
+std::optional<Error> Search::FillEntry(std::size_t at, FindRecord& record) {
   std::string dos = NameWorthLooking(at);
-  if (dos.empty()) return false;
+  if (dos.empty()) return std::nullopt;
   AliasMap& names = *directory_->Names();
   const std::uint32_t index = entries_[at];
   const std::optional<EntryLook> look = Look(at, names.host(index));
-  if (!look || look->error != 0) return false;
+  if (!look || look->error == ENOENT) return std::nullopt;  // gone since the listing
+  if (look->error != 0) {
+    NoteFailure(look->error);
+    record.attrib = 0;
+    record.stamp = 0;
+    record.size = 0;
+    record.name = std::move(dos);
+    record.host_name = names.host(index);
+    return Error::ReadFault;
+  }
   const struct stat& status = look->status;
-  if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) return false;
+  if (!Wanted(look->attributes) || (subdirectories_ && !S_ISDIR(status.st_mode))) {
+    return std::nullopt;
+  }
   record.attrib = look->attributes;
   record.stamp = PackHostTime(status.st_mtime);
   record.size = S_ISDIR(status.st_mode) ? 0 : std::uint64_t(status.st_size);
@@ -148,28 +162,52 @@ bool Search::FillEntry(std::size_t at, FindRecord& record) {
   last_attributes_ = look->attributes;
   // What a later delete, open or descent by this name must find again.
   directory_->Pin(this, index, last_id_);
-  return true;
+  return Error::None;
 }
 
-Error Search::DeleteLast(bool recheck) {
-  if (!last_ || descriptor() < 0) return Error::FileNotFound;
+// Opens the entry for its fill before its name goes. The descriptor must be the entry the
+// search found, and no mount point. AccessDenied only for a mount point: a file that cannot
+// be opened (not a regular one, say) is still erased, and then not filled.
+Error Search::OpenForFill(const char* host, File& content) const {
+  const int descriptor = InjectedFault(HostCall::Open, host) != 0
+                             ? -1
+                             : openat(this->descriptor(), host,
+                                      O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return Error::None;
+  File opened(UniqueFd(descriptor), true);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || IdOf(status) != last_id_ || !S_ISREG(status.st_mode)) {
+    return Error::None;
+  }
+  if (IsMountRoot(descriptor)) return FailedWith(Error::AccessDenied, EBUSY);
+  content = std::move(opened);
+  return Error::None;
+}
+
+Error Search::DeleteLast(bool recheck, File* content) {
+  if (!last_ || descriptor() < 0) return FailedWith(Error::FileNotFound, ENOENT);
   AliasMap& names = *directory_->Names();
   const char* host = names.host(*last_);
-  if (names.removed(*last_)) return Error::FileNotFound;
+  if (names.removed(*last_)) return FailedWith(Error::FileNotFound, ENOENT);
   bool directory = last_attributes_ & attr::kDirectory;
   bool read_only = last_attributes_ & attr::kReadOnly;
   if (recheck) {
     struct stat status {};
     if (fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         IdOf(status) != last_id_) {
-      return Error::FileNotFound;
+      return FailedWith(Error::FileNotFound, ENOENT);
     }
     directory = S_ISDIR(status.st_mode);
     read_only = IsReadOnly(status.st_mode);
   }
-  if (directory || read_only) return Error::AccessDenied;
+  if (directory || read_only) return FailedWith(Error::AccessDenied, directory ? EISDIR : EACCES);
+  if (content) {
+    if (const Error error = OpenForFill(host, *content); Failed(error)) return error;
+  }
   if (InjectedFault(HostCall::Unlink, host) != 0 || unlinkat(descriptor(), host, 0) != 0) {
-    return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
+    const int reason = errno;
+    if (content) *content = File();  // nothing is written to a file that keeps its name
+    return FailedWith(reason == ENOENT ? Error::FileNotFound : Error::AccessDenied, reason);
   }
   names.Remove(*last_);
   return Error::None;

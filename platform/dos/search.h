@@ -10,6 +10,7 @@
 #include "platform/dos/directory.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/entry_id.h"
+#include "platform/dos/file.h"
 #include "platform/dos/find_record.h"
 #include "platform/dos/look_ahead.h"
 #include "platform/dos/wildcard.h"
@@ -41,11 +42,14 @@ class Search {
 
   // Fills the record with the next entry that matches; Error::NoMoreFiles at the end,
   // Error::PathNotFound while its directory is closed (the walk went far below it).
+  // Error::ReadFault for a matching entry whose status cannot be read: only the record's name
+  // is set, and the search goes on at the next call.
   Error Next(FindRecord& record);
 
   // Deletes the file the last Next() returned, through this search's directory and its host
-  // name, without looking its 8.3 name up. `recheck`: see FileSystem::DeleteFound.
-  Error DeleteLast(bool recheck);
+  // name, without looking its 8.3 name up. `recheck`: see FileSystem::DeleteFound. With
+  // `content`, the file is opened for its fill first (see FileSystem::EraseFound).
+  Error DeleteLast(bool recheck, File* content);
 
  private:
   Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_view mask,
@@ -54,9 +58,11 @@ class Search {
   bool MayBeWanted(std::string_view host) const;
   int descriptor() const { return own_.valid() ? own_.get() : directory_->descriptor(); }
   bool Wanted(std::uint8_t entry_attributes) const;
+  Error OpenForFill(const char* host, File& content) const;
   // "." or ".." of a subdirectory, both with the directory's own status.
   bool FillDots(std::string_view name, FindRecord& record) const;
-  bool FillEntry(std::size_t at, FindRecord& record);
+  // Error::None when the entry at `at` filled the record, nullopt when it is passed over.
+  std::optional<Error> FillEntry(std::size_t at, FindRecord& record);
   // The 8.3 name of the entry at `at` when the search looks at it (live, named, matching the
   // mask); empty when it does not.
   std::string NameWorthLooking(std::size_t at) const;

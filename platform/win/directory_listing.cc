@@ -61,8 +61,11 @@ ListedEntries Entries(dos::FileSystem& file_system, const std::string& name, std
     const std::uint8_t search = static_cast<std::uint8_t>(
         (mask & (ddl::Hidden | ddl::System)) | (directories ? dos::attr::kDirectory : 0));
     dos::FindRecord record;
-    for (dos::Error error = file_system.FindFirst(name, search, record); !dos::Failed(error);
+    // An entry whose status cannot be read is left out of a list to pick from.
+    for (dos::Error error = file_system.FindFirst(name, search, record);
+         !dos::Failed(error) || error == dos::Error::ReadFault;
          error = file_system.FindNext(record)) {
+      if (error == dos::Error::ReadFault) continue;
       if (record.attrib & dos::attr::kDirectory) {
         if (directories && record.name != ".")
           entries.Add("[" + record.name + "]", EntryNote(record));

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/krax/krax_fixture.h"
+#include "tests/support/bind_mount.h"
 
 namespace krax {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(WalkTest, RecursionVariants) {
     std::vector<std::string> arguments;
     std::vector<const char*> gone;
     std::vector<const char*> kept;
+    int exit_code = 0;  // 1: the specification selects nothing
   };
   const Case cases[] = {
       {{"*.BAK"}, {"A.BAK"}, {"OLD.BAK/X.TXT", "SUB/C.BAK"}},
@@ -43,14 +45,14 @@ TEST_F(WalkTest, RecursionVariants) {
        {"OLD.BAK/DEEP", "SUB/D.TXT"}},
       {{"/R", R"(C:\SUB\*.*)"}, {"SUB/C.BAK", "SUB/D.TXT", "SUB/INNER"}, {"SUB", "A.BAK"}},
       {{"/R", R"(C:\SUB)"}, {"SUB"}, {"A.BAK", "OLD.BAK/X.TXT"}},
-      {{"/R", R"(C:\SUB\)"}, {}, {"SUB/C.BAK", "SUB/D.TXT"}},  // names nothing
-      {{"/R", "C:"}, {}, {"A.BAK", "SUB/C.BAK"}},
+      {{"/R", R"(C:\SUB\)"}, {}, {"SUB/C.BAK", "SUB/D.TXT"}, 1},  // names nothing
+      {{"/R", "C:"}, {}, {"A.BAK", "SUB/C.BAK"}, 1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(::testing::PrintToString(test.arguments));
     KraxSession fresh;
     MakeWalkTree(fresh.tree);
-    EXPECT_EQ(fresh.Krax(test.arguments).exit_code, 0);
+    EXPECT_EQ(fresh.Krax(test.arguments).exit_code, test.exit_code);
     for (const char* path : test.gone)
       EXPECT_FALSE(fresh.tree.Exists(path)) << path;
     for (const char* path : test.kept)
@@ -174,9 +176,42 @@ TEST_F(KraxTest, AMountedFileSystemIsNeverEntered) {
   const bool kept = tree.ReadFile("MNT/KEEP.TXT") == "data";
   umount2(tree.Path("MNT").c_str(), MNT_DETACH);
   EXPECT_TRUE(kept) << out.Text();
-  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory)")) << out.Text();
+  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory (Invalid cross-device link))"))
+      << out.Text();
   EXPECT_FALSE(tree.Exists("A.TXT"));
   EXPECT_TRUE(tree.Exists("MNT"));
+}
+
+// A file bound over an entry (as containers bind /etc/hosts) is another tree's: /SZ neither
+// fills it, nor changes its mode, nor removes it; it is reported not deleted.
+TEST_F(KraxTest, ABindMountedFileIsNeverFilledChangedOrRemoved) {
+  test::TempTree outside;
+  outside.WriteFile("HOSTS", "127.0.0.1 localhost");
+  ASSERT_EQ(chmod(outside.Path("HOSTS").c_str(), 0444), 0);
+  tree.WriteFile("HOSTS");
+  tree.WriteFile("OTHER.TXT");
+  const test::BindMount mount(outside.Path("HOSTS"), tree.Path("HOSTS"));
+  if (!mount.mounted()) GTEST_SKIP() << "no bind mount here";
+  const test::KraxOutput out = Krax({"/SZV", "*.*"});
+  EXPECT_EQ(outside.ReadFile("HOSTS"), "127.0.0.1 localhost");
+  struct stat status {};
+  ASSERT_EQ(stat(outside.Path("HOSTS").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
+  EXPECT_TRUE(out.Has(R"(C:\HOSTS - 19 - NOT deleted (Access denied))")) << out.Text();
+  EXPECT_FALSE(tree.Exists("OTHER.TXT"));
+  EXPECT_EQ(out.exit_code, 1);
+}
+
+// A directory the walk cannot enter is a failure the exit status tells.
+TEST_F(KraxTest, ADirectoryThatCannotBeEnteredEndsWithExitOne) {
+  test::TempTree outside;
+  tree.MakeDirectory("MNT");
+  const test::BindMount mount(outside.root(), tree.Path("MNT"));
+  if (!mount.mounted()) GTEST_SKIP() << "no bind mount here";
+  const test::KraxOutput out = Krax({"/R", "*.*"});
+  EXPECT_TRUE(out.Has(R"(C:\MNT - Cannot change to this directory (Invalid cross-device link))"))
+      << out.Text();
+  EXPECT_EQ(out.exit_code, 1);
 }
 
 TEST_F(KraxTest, ZeroFillNeverWritesDataSharedWithOtherNames) {
@@ -231,8 +266,22 @@ TEST_F(KraxTest, ATreeOfAnyDepthIsWalkedWithoutCrashing) {
 
 TEST_F(KraxTest, ExitStatusSaysWhetherEverythingSelectedWasHandled) {
   tree.WriteFile("A.TMP");
+  tree.WriteFile("SUB/B.TMP");
   EXPECT_EQ(Krax({"*.TMP"}).exit_code, 0);
-  EXPECT_EQ(Krax({"*.TMP"}).exit_code, 0);  // nothing selected is nothing left undone
+  // A specification that selects nothing is a failure a script can see, as a missing name is
+  // to rm; the totals read as they always did, without the warning.
+  for (const std::vector<std::string>& nothing :
+       std::vector<std::vector<std::string>>{{"*.TMP"},
+                                             {"/L", "NOPE.TXT"},
+                                             {R"(C:\NODIR\*.*)"},
+                                             {"Q:*.*"},
+                                             {"/X", R"(\NOPE.TXT)"},
+                                             {"/RX", R"(\NOPE.TXT)"}}) {
+    const test::KraxOutput out = Krax(nothing);
+    EXPECT_EQ(out.exit_code, 1) << ::testing::PrintToString(nothing) << out.Text();
+    EXPECT_FALSE(out.Has("WARNING : Some files or directories couldn't be deleted.")) << out.Text();
+  }
+  EXPECT_EQ(Krax({"/RX", R"(\*.TMP)"}).exit_code, 0);  // one drive had a match
   test::TempTree outside;
   outside.WriteFile("SHARED.TXT", "data");
   std::filesystem::create_hard_link(outside.Path("SHARED.TXT"), tree.Path("B.TXT"));

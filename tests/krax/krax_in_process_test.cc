@@ -7,6 +7,7 @@
 #include "krax/console_output.h"
 #include "krax/deletion_walk.h"
 #include "krax/krax.h"
+#include "krax/specifications.h"
 #include "platform/dos/short_name.h"
 #include "tests/support/scoped_faults.h"
 #include "tests/support/scripted_keyboard.h"
@@ -144,7 +145,8 @@ TEST_F(WalkFaultsTest, AnUnreadableDirectoryIsReportedWithTheWarning) {
     return call == dos::HostCall::List && krax.fs.CurrentDirectory() == "C:\\BAD" ? EIO : 0;
   });
   EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Finished);
-  EXPECT_NE(Shown().find("C:\\BAD - Cannot change to this directory\n"), std::string::npos)
+  EXPECT_NE(Shown().find("C:\\BAD - Cannot change to this directory (Input/output error)\n"),
+            std::string::npos)
       << Shown();
   EXPECT_TRUE(krax.totals.warning);
   EXPECT_TRUE(tree_.Exists("BAD/KEEP.TXT"));
@@ -172,7 +174,8 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
   std::ignore = ScanDirectory(krax, "*.*");  // what it did is checked below
   EXPECT_TRUE(moved);
   EXPECT_EQ(tree_.ReadFile("ELSEWHERE/KEEP.TXT"), "data");
-  EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory\n"), std::string::npos)
+  EXPECT_NE(Shown().find("C:\\A\\B\\C - Cannot change to this directory (File not found)\n"),
+            std::string::npos)
       << Shown();
   EXPECT_TRUE(tree_.Exists("A/B/C"));
 }
@@ -209,6 +212,60 @@ TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
   EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Stopped);
   EXPECT_FALSE(tree_.Exists("A.TXT"));
   EXPECT_EQ(krax.totals.files, 1);
+}
+
+// An erase the system refuses after the user asked for a zero fill: the data stays whole, since
+// nothing is written to a file before its name is gone.
+TEST_F(WalkFaultsTest, ARefusedEraseLeavesTheFileUnfilled) {
+  tree_.WriteFile("A.TXT", "secret");
+  Krax krax = MakeKrax(keyboard_);
+  krax.options.zero_fill = true;
+  krax.options.verbose = true;
+  test::ScopedFaults faults([](dos::HostCall call, std::string_view) {
+    return call == dos::HostCall::Unlink ? EPERM : 0;
+  });
+  std::ignore = ScanDirectory(krax, "A.TXT");
+  EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted (Access denied)"), std::string::npos)
+      << Shown();
+  EXPECT_EQ(tree_.ReadFile("A.TXT"), "secret");
+  EXPECT_TRUE(krax.totals.warning);
+}
+
+// A file whose status cannot be read is reported, not passed over, and nothing is done to it.
+TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
+  tree_.WriteFile("BAD.TXT", "data");
+  tree_.WriteFile("GOOD.TXT");
+  Krax krax = MakeKrax(keyboard_);
+  krax.options.verbose = true;
+  test::ScopedFaults faults([](dos::HostCall call, std::string_view name) {
+    return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
+  });
+  EXPECT_EQ(ScanDirectory(krax, "*.TXT"), RunEnd::Finished);
+  EXPECT_NE(Shown().find("C:\\BAD.TXT - NOT deleted (Input/output error)\n"), std::string::npos)
+      << Shown();
+  EXPECT_TRUE(krax.totals.warning);
+  EXPECT_EQ(tree_.ReadFile("BAD.TXT"), "data");
+  EXPECT_FALSE(tree_.Exists("GOOD.TXT"));
+  EXPECT_EQ(krax.totals.files, 1);
+}
+
+// Esc on the first drive of a run across drives ends the run: the next drive is not begun.
+TEST_F(WalkFaultsTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
+  test::TempTree other;
+  tree_.WriteFile("A.TMP");
+  tree_.WriteFile("B.TMP");
+  other.WriteFile("C.TMP");
+  std::string error;
+  fs_ = dos::FileSystem::Open("C=" + tree_.root() + ";D=" + other.root(), tree_.root(), error);
+  ASSERT_TRUE(fs_) << error;
+  console::ScriptedKeyboard keys({console::kEsc});
+  keys.ReportWaitingKeys(true);
+  Krax krax = MakeKrax(keys);
+  krax.options.across_drives = true;
+  krax.start_directory = fs_->SaveCurrentDirectory();
+  EXPECT_EQ(ResolveSpecification(krax, "\\*.TMP"), RunEnd::Stopped);
+  EXPECT_TRUE(other.Exists("C.TMP"));
+  EXPECT_TRUE(tree_.Exists("B.TMP"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "build_info.h"
@@ -362,6 +363,35 @@ TEST_F(KraxTest, SigtermStopsWithTheTotalsThenEndsTheProgramByIt) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << out;
   EXPECT_NE(out.find("KRAX Stopped.\nDeleted : 0 Files"), std::string::npos) << out;
   EXPECT_TRUE(tree.Exists("A.TMP"));
+}
+
+// A closed terminal (SIGHUP), a quit key (SIGQUIT) and SIGTERM stop a run of zero fills the
+// same way: the file under way is finished, the totals are written, and the program ends by
+// the signal. No file is ever left filled under its name.
+TEST_F(KraxTest, StopSignalsDuringZeroFillsLeaveNoFilledFileBehind) {
+  constexpr int kFiles = 12;
+  const std::string content(4 << 20, 'x');
+  for (const int signal : {SIGHUP, SIGQUIT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    for (int file = 0; file < kFiles; ++file)
+      tree.WriteFile("F" + std::to_string(file) + ".DAT", content);
+    test::TempTree io;
+    const pid_t child = StartInChild(*this, {"/ZV", "*.DAT"}, io.Path("out"), [] { return true; });
+    // The signal comes once the fills are under way.
+    for (int wait = 0; wait < 2000 && tree.Exists("F0.DAT"); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(child, signal);
+    const int status = WaitFor(child);
+    const std::string out = io.ReadFile("out");
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status << out;
+    EXPECT_NE(out.find("Deleted : "), std::string::npos) << out;
+    for (int file = 0; file < kFiles; ++file) {
+      const std::string name = "F" + std::to_string(file) + ".DAT";
+      if (tree.Exists(name)) {
+        EXPECT_TRUE(tree.ReadFile(name) == content) << name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ const ScanCase kCases[] = {
      false,
      "C:\\Q\\*.*,",
      {Answer::Yes, Answer::No, Answer::Cancel, Answer::Yes},
-     {"C:\\Q\\A.TXT - 3 - Deleted ", "C:\\Q\\SUB - Dir. NOT Deleted",
+     {"C:\\Q\\A.TXT - 3 - Deleted ", "C:\\Q\\SUB - Dir. NOT Deleted (Directory not empty)",
       "C:\\Q\\Z.TXT - 3 - Deleted "},
      {"? C:\\Q\\A.TXT - Delete ?", "? C:\\Q\\B.TXT - Delete ?", "? C:\\Q\\SUB\\C.TXT - Delete ?",
       "? C:\\Q\\Z.TXT - Delete ?"},
@@ -318,9 +318,10 @@ TEST_F(EngineTest, ADirectoryMovedAwayDuringTheWalkTakesNothingElseWithIt) {
     }
   };
   RunCommand("C:\\V\\*.*,");
-  EXPECT_EQ(host.lines, (std::vector<std::string>{
-                            "C:\\V\\SUB\\B.TXT - 3 - Deleted ", "C:\\V\\SUB\\C.TXT - 3 - Deleted ",
-                            "C:\\V\\SUB - Dir. NOT Deleted", "C:\\V\\Z.TXT - 3 - Deleted "}));
+  EXPECT_EQ(host.lines,
+            (std::vector<std::string>{
+                "C:\\V\\SUB\\B.TXT - 3 - Deleted ", "C:\\V\\SUB\\C.TXT - 3 - Deleted ",
+                "C:\\V\\SUB - Dir. NOT Deleted (File not found)", "C:\\V\\Z.TXT - 3 - Deleted "}));
   EXPECT_EQ(Left(c, "V"), std::vector<std::string>{});
   EXPECT_EQ(Left(c, "OUT"), (std::vector<std::string>{"KEEP.TXT", "SUB\\"}));
 }
@@ -339,7 +340,7 @@ TEST_F(EngineTest, AnAncestorMovedAwayStopsTheRunOnTheWayUp) {
   };
   RunCommand("C:\\D1\\*.*,");
   EXPECT_TRUE(state.cancelled);
-  EXPECT_EQ(host.dialogs.back(), "! C:\\D1 - Cannot change to this directory");
+  EXPECT_EQ(host.dialogs.back(), "! C:\\D1 - Cannot change to this directory (File not found)");
   EXPECT_EQ(Left(c, "D1"), std::vector<std::string>{"Z.TXT"});
   EXPECT_EQ(Left(c, "OUT"), (std::vector<std::string>{"D2\\", "KEEP.TXT"}));
   EXPECT_EQ(fs().CurrentDirectory(), "C:\\");

@@ -2,9 +2,12 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
+#include <csignal>
 #include <string>
 
+#include "kraxwin/shell/stop_signals.h"
 #include "tests/kraxwin/panel/panel_fixture.h"
+#include "tests/support/scoped_faults.h"
 
 namespace kraxwin {
 namespace {
@@ -160,6 +163,45 @@ TEST_F(PanelRuns, AHundredThousandLinesKeepTheirOrderAndTheNewestInView) {
   const std::string last = panel->ListText(id::kResultList, 100099);
   EXPECT_EQ(last.substr(last.size() - 7), " - Dir.");
   EXPECT_GE(panel->ListTopIndex(id::kResultList), 100090);
+}
+
+// SIGTERM, SIGINT and SIGHUP during a run of zero fills are a click on "Stop !": the file under
+// way is finished (never left filled under its name), the run stops and the window closes.
+TEST_F(PanelRuns, AStopSignalDuringZeroFillsStopsTheRunThenCloses) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const std::string content(1 << 20, 'x');
+    for (int file = 0; file < 40; ++file)
+      tree.WriteFile("C/WORK/Z/F" + std::to_string(file), content);
+    Open();
+    CloseOnStopSignals(panel);
+    Select("C:\\WORK\\Z\\*.*,");
+    Click(id::kZeroFill);
+    bool raised = false;
+    test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+      if (call == dos::HostCall::Write && !raised) raised = std::raise(signal) == 0;
+      return 0;
+    });
+    QPointer<win::Dialog> watched = panel;
+    Click(id::kDelete);
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(procedure->state().cancelled);
+    EXPECT_EQ(StopSignal(), signal);
+    int left = 0;
+    for (int file = 0; file < 40; ++file) {
+      const std::string name = "C/WORK/Z/F" + std::to_string(file);
+      if (!tree.Exists(name)) continue;
+      ++left;
+      EXPECT_TRUE(tree.ReadFile(name) == content) << name;
+    }
+    EXPECT_GT(left, 0);  // the run stopped
+    EXPECT_LT(left, 40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    panel = nullptr;
+    Close();
+    std::signal(signal, SIG_DFL);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,8 +19,8 @@ namespace dos {
 namespace {
 
 // Large directories, whose searches look ahead on a second thread: what they return and what
-// they delete must be what a search looking at each entry in its turn returns and deletes. A
-// hook on the host calls, which turns the look-ahead off, gives that search.
+// they delete must be what a search looking at each entry in its turn returns and deletes,
+// which the look-ahead switched off gives.
 class LookAheadTest : public DriveFixture {
  protected:
   using Seen = std::tuple<std::string, std::uint8_t, std::uint64_t>;
@@ -73,9 +74,9 @@ class LookAheadTest : public DriveFixture {
     Mount("ahead");
     const std::vector<Seen> ahead = Walk(attributes, delete_files);
     Mount("one-by-one");
-    SetFaultHook([](HostCall, std::string_view) { return 0; });
+    LookAhead::SetEnabled(false);
     const std::vector<Seen> one_by_one = Walk(attributes, delete_files);
-    SetFaultHook(nullptr);
+    LookAhead::SetEnabled(true);
     EXPECT_GT(ahead.size(), 200u);
     EXPECT_EQ(ahead, one_by_one);
   }
@@ -129,9 +130,9 @@ TEST_F(LookAheadTest, ADeepWalkHoldsOneDescriptorMoreAtMost) {
   Mount();
   const std::size_t ahead = deepest(attr::kDirectory);
   Mount();
-  SetFaultHook([](HostCall, std::string_view) { return 0; });
+  LookAhead::SetEnabled(false);
   const std::size_t one_by_one = deepest(attr::kDirectory);
-  SetFaultHook(nullptr);
+  LookAhead::SetEnabled(true);
   EXPECT_LE(ahead, one_by_one + 1);
 }
 
@@ -173,6 +174,32 @@ TEST_F(LookAheadTest, ALookTakenBeforeAWaitIsTakenAgain) {
   }
   EXPECT_EQ(std::count(names.begin(), names.end(), "F020.TXT"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "F060.TXT"), 0);
+}
+
+// The fault seam reaches the look-ahead's thread: a status read that fails in a large
+// directory is a failure of that entry, whichever thread read it, and a race made by the
+// seam is seen as it is on the path of small directories.
+TEST_F(LookAheadTest, FaultsReachTheLookAhead) {
+  Fill("");
+  Mount();
+  const std::string bad = Name(40);
+  SetFaultHook([&](HostCall call, std::string_view name) {
+    return call == HostCall::Stat && name == bad ? EIO : 0;
+  });
+  FindRecord record;
+  std::vector<std::string> unreadable;
+  std::size_t found = 0;
+  for (Error error = fs->FindFirst("*.*", attr::kAllEntries, record);
+       !Failed(error) || error == Error::ReadFault; error = fs->FindNext(record)) {
+    if (error == Error::ReadFault) {
+      unreadable.push_back(record.name);
+    } else {
+      ++found;
+    }
+  }
+  SetFaultHook(nullptr);
+  EXPECT_EQ(unreadable, std::vector<std::string>{"F040.TXT"});
+  EXPECT_GT(found, 100u);
 }
 
 }  // namespace
