@@ -27,14 +27,14 @@ bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   selection_.clear();
   state_.month_first = true;
   current_path_ = file_system_.CurrentDirectory();
-  directory_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives | win::ddl::Directory;
+  directory_list_attributes_ = win::ddl::kExclusive | win::ddl::kDrives | win::ddl::kDirectory;
   dialog.EnableItem(id::kAddDirectoryBelow, true);
   dialog.EnableItem(id::kDirectoryList, true);
-  file_list_attributes_ = win::ddl::Archive;
+  file_list_attributes_ = win::ddl::kArchive;
   dialog.EnableItem(id::kAddFilesBelow, true);
   dialog.EnableItem(id::kFileList, true);
   FillLists(dialog);
-  drive_list_attributes_ = win::ddl::Exclusive | win::ddl::Drives;
+  drive_list_attributes_ = win::ddl::kExclusive | win::ddl::kDrives;
   INITOPTIONS(dialog);
   NameGovernedControls(dialog);
   dialog.EnableItem(id::kDelete, false);
@@ -76,10 +76,10 @@ void BLD_MAINWINCONTROLSCLPROC::Command(win::Dialog& dialog, int id, win::Notifi
       if (code == Notification::EditKillFocus) DateLeft(dialog);
       return;
     case id::kHiddenSystem:
-      AttributeBoxClicked(dialog, id, win::ddl::Hidden | win::ddl::System);
+      AttributeBoxClicked(dialog, id, win::ddl::kHidden | win::ddl::kSystem);
       return;
     case id::kReadOnly:
-      AttributeBoxClicked(dialog, id, win::ddl::ReadOnly);
+      AttributeBoxClicked(dialog, id, win::ddl::kReadOnly);
       return;
     case id::kAccordingDate:
     case id::kOlder:

@@ -20,7 +20,7 @@ namespace {
 
 // How often the stop poll lets the window repaint: often enough for a smooth result list,
 // seldom enough that a run of small files does not spend its time painting.
-constexpr qint64 kEventInterval_ms = 15;
+constexpr qint64 kEventIntervalMs = 15;
 
 unsigned BoxStyle(MessageStyle style) {
   switch (style) {
@@ -106,7 +106,7 @@ LineAdded PanelHost::AppendLine(std::string_view line) {
 }
 
 bool PanelHost::StopRequested() {
-  if (!since_events_.isValid() || since_events_.elapsed() >= kEventInterval_ms) LetWindowLive();
+  if (!since_events_.isValid() || since_events_.elapsed() >= kEventIntervalMs) LetWindowLive();
   return std::exchange(stop_clicked_, false);
 }
 

@@ -28,6 +28,8 @@ class PanelHost : public QObject, public EngineHost {
  public:
   PanelHost(win::Dialog& panel, const win::Module& resources, std::string windows_directory);
   ~PanelHost() override;
+  PanelHost(const PanelHost&) = delete;
+  PanelHost& operator=(const PanelHost&) = delete;
 
   // The user asked to close the window during the run: close it once the run is over.
   bool close_requested() const { return close_requested_; }

@@ -20,6 +20,7 @@ namespace {
 std::vector<std::string> ListLines(const win::Dialog& dialog, int list) {
   std::vector<std::string> lines;
   const int count = dialog.ListCount(list);
+  lines.reserve(static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index)
     lines.push_back(dialog.ListText(list, index));
   return lines;
@@ -56,7 +57,7 @@ void BLD_MAINWINCONTROLSCLPROC::AddFilesBelow(win::Dialog& dialog) {
 
 void BLD_MAINWINCONTROLSCLPROC::ADDBELOW(win::Dialog& dialog, const std::string& entry) {
   std::string selection = selection_;
-  if (AddBelow(selection, entry) == AddOutcome::kAlreadySelected) {
+  if (AddBelow(selection, entry) == AddOutcome::AlreadySelected) {
     Warn(dialog, message::kAlreadySelected);
     return;
   }

@@ -43,9 +43,9 @@ std::string FileEntry(std::string_view current_path, std::string_view name) {
 }
 
 AddOutcome AddBelow(std::string& selection, std::string_view entry) {
-  if (selection.find(entry) != std::string::npos) return AddOutcome::kAlreadySelected;
+  if (selection.find(entry) != std::string::npos) return AddOutcome::AlreadySelected;
   selection += entry;
-  return AddOutcome::kAdded;
+  return AddOutcome::Added;
 }
 
 }  // namespace kraxwin

@@ -19,7 +19,7 @@ std::optional<std::string> DirectoryEntry(std::string_view current_path, std::st
 // The entry for a file of the file list: C:\WORK\READ.ME,
 std::string FileEntry(std::string_view current_path, std::string_view name);
 
-enum class AddOutcome { kAdded, kAlreadySelected };
+enum class AddOutcome { Added, AlreadySelected };
 
 // Appends `entry` unless the selection already holds it (an exact search for the whole
 // entry, comma included).

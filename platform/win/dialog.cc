@@ -20,7 +20,7 @@
 namespace win {
 namespace {
 
-QString FamilyOverride;
+QString family_override;
 
 QString ToQ(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -71,16 +71,16 @@ bool DialogProcedure::DrawItem(Dialog&, const OwnerDrawItem&) {
 void DialogProcedure::Destroyed(Dialog&) {}
 
 QFont DialogFont(const DialogTemplate& dialog_template) {
-  const QString family = FamilyOverride.isEmpty()
+  const QString family = family_override.isEmpty()
                              ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
-                             : FamilyOverride;
+                             : family_override;
   QFont font(family, dialog_template.font_points > 0 ? dialog_template.font_points : 10);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
 void SetDialogFontFamily(const QString& family) {
-  FamilyOverride = family;
+  family_override = family;
 }
 
 Dialog::Dialog(const DialogTemplate& dialog_template, QWidget* parent, DialogProcedure& procedure)

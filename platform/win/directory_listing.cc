@@ -53,28 +53,33 @@ struct ListedEntries {
   }
 };
 
-ListedEntries Entries(dos::FileSystem& file_system, const std::string& name, std::uint16_t mask) {
-  ListedEntries entries;
-  const bool files = !(mask & ddl::Exclusive);
-  const bool directories = mask & ddl::Directory;
-  if (files || directories) {
-    const std::uint8_t search = static_cast<std::uint8_t>(
-        (mask & (ddl::Hidden | ddl::System)) | (directories ? dos::attr::kDirectory : 0));
-    dos::FindRecord record;
-    // An entry whose status cannot be read is left out of a list to pick from.
-    for (dos::Error error = file_system.FindFirst(name, search, record);
-         !dos::Failed(error) || error == dos::Error::ReadFault;
-         error = file_system.FindNext(record)) {
-      if (error == dos::Error::ReadFault) continue;
-      if (record.attrib & dos::attr::kDirectory) {
-        if (directories && record.name != ".")
-          entries.Add("[" + record.name + "]", EntryNote(record));
-      } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
-        entries.Add(record.name, EntryNote(record));
-      }
+// The files and subdirectories of the listing's directory that `mask` asks for.
+void AddFilesAndDirectories(dos::FileSystem& file_system, const std::string& name,
+                            std::uint16_t mask, ListedEntries& entries) {
+  const bool files = !(mask & ddl::kExclusive);
+  const bool directories = mask & ddl::kDirectory;
+  if (!files && !directories) return;
+  const std::uint8_t search = static_cast<std::uint8_t>((mask & (ddl::kHidden | ddl::kSystem)) |
+                                                        (directories ? dos::attr::kDirectory : 0));
+  dos::FindRecord record;
+  // An entry whose status cannot be read is left out of a list to pick from.
+  for (dos::Error error = file_system.FindFirst(name, search, record);
+       !dos::Failed(error) || error == dos::Error::ReadFault;
+       error = file_system.FindNext(record)) {
+    if (error == dos::Error::ReadFault) continue;
+    if (record.attrib & dos::attr::kDirectory) {
+      if (directories && record.name != ".")
+        entries.Add("[" + record.name + "]", EntryNote(record));
+    } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
+      entries.Add(record.name, EntryNote(record));
     }
   }
-  if (mask & ddl::Drives) {
+}
+
+ListedEntries Entries(dos::FileSystem& file_system, const std::string& name, std::uint16_t mask) {
+  ListedEntries entries;
+  AddFilesAndDirectories(file_system, name, mask, entries);
+  if (mask & ddl::kDrives) {
     for (int drive = 0; drive < dos::kDriveCount; ++drive) {
       if (file_system.DriveExists(drive)) entries.Add(std::string("[-") + char('a' + drive) + "-]");
     }

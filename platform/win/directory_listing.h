@@ -14,13 +14,13 @@ class Dialog;
 
 // Listing masks (DDL_), with their Windows values.
 namespace ddl {
-inline constexpr std::uint16_t ReadOnly = 0x0001;
-inline constexpr std::uint16_t Hidden = 0x0002;
-inline constexpr std::uint16_t System = 0x0004;
-inline constexpr std::uint16_t Directory = 0x0010;
-inline constexpr std::uint16_t Archive = 0x0020;
-inline constexpr std::uint16_t Drives = 0x4000;
-inline constexpr std::uint16_t Exclusive = 0x8000;
+inline constexpr std::uint16_t kReadOnly = 0x0001;
+inline constexpr std::uint16_t kHidden = 0x0002;
+inline constexpr std::uint16_t kSystem = 0x0004;
+inline constexpr std::uint16_t kDirectory = 0x0010;
+inline constexpr std::uint16_t kArchive = 0x0020;
+inline constexpr std::uint16_t kDrives = 0x4000;
+inline constexpr std::uint16_t kExclusive = 0x8000;
 }  // namespace ddl
 
 // DlgDirList over the DOS file system: makes the pattern's drive and directory current, then

@@ -16,7 +16,7 @@ namespace krax {
 struct KraxSession {
   test::KraxOutput Krax(std::vector<std::string> arguments, std::string keys = "",
                         std::vector<std::string> environment = {}) {
-    return test::Run(program, {std::move(arguments), drives, tree.Path(directory), keys,
+    return test::Run(program, {std::move(arguments), drives, tree.Path(directory), std::move(keys),
                                std::move(environment)});
   }
   void WriteDefaults(std::string_view line) {

@@ -27,6 +27,8 @@ class ShellFixture {
     });
   }
   ~ShellFixture() { win::SetMessageBoxAnswerer({}); }
+  ShellFixture(const ShellFixture&) = delete;
+  ShellFixture& operator=(const ShellFixture&) = delete;
 
   test::TempTree drive;  // drive C: and the Windows directory
   win::Module module;

@@ -40,7 +40,7 @@ struct EntryCase {
   std::vector<std::string> left_on_d;  // of B.TMP, OLD\X.TXT
 };
 
-std::vector<std::string> Kept(const test::TempTree& tree, std::vector<const char*> paths) {
+std::vector<std::string> Kept(const test::TempTree& tree, const std::vector<const char*>& paths) {
   std::vector<std::string> kept;
   for (const char* path : paths) {
     if (tree.Exists(path)) kept.push_back(path);

@@ -224,7 +224,7 @@ TEST_F(PanelFixture, ABrokenProfileGivesDefaultsOrItsFirstSection) {
   };
   const Case cases[] = {
       {"empty", "", false},
-      {"binary junk", std::string("\0\xff\xfe[Krax\n=\x01\n\0", 14), false},
+      {"binary junk", std::string("\0\xff\xfe[Krax\n=\x01\n\0\0", 14), false},
       {"duplicate sections", "[Krax]\nConfirmFiles=yes\n[krax]\nConfirmFiles=no\n", true},
   };
   for (const Case& c : cases) {

@@ -51,6 +51,7 @@ QListView* PanelFixture::List(int id) const {
 
 std::vector<std::string> PanelFixture::Lines(int id) const {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(panel->ListCount(id)));
   for (int index = 0; index < panel->ListCount(id); ++index) {
     lines.push_back(panel->ListText(id, index));
   }

@@ -28,6 +28,8 @@ class PanelFixture : public ::testing::Test {
  protected:
   PanelFixture();
   ~PanelFixture() override;
+  PanelFixture(const PanelFixture&) = delete;
+  PanelFixture& operator=(const PanelFixture&) = delete;
 
   // Maps the drives, starting in C:\WORK, and opens the panel.
   void Open(std::string_view start = "C/WORK");

@@ -45,22 +45,22 @@ TEST(FileEntry, AtARootAndBelow) {
 
 TEST(AddBelow, RefusesAnEntryAlreadyInTheSelection) {
   std::string selection;
-  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\READ.ME,"), AddOutcome::kAdded);
-  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\READ.ME,"), AddOutcome::kAlreadySelected);
+  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\READ.ME,"), AddOutcome::Added);
+  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\READ.ME,"), AddOutcome::AlreadySelected);
   EXPECT_EQ(selection, "C:\\WORK\\READ.ME,");
   // The recursive and the plain form of one directory are different entries.
-  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\SUB\\*.*,"), AddOutcome::kAdded);
-  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\SUB,"), AddOutcome::kAdded);
+  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\SUB\\*.*,"), AddOutcome::Added);
+  EXPECT_EQ(AddBelow(selection, "C:\\WORK\\SUB,"), AddOutcome::Added);
   EXPECT_EQ(selection, "C:\\WORK\\READ.ME,C:\\WORK\\SUB\\*.*,C:\\WORK\\SUB,");
 }
 
 TEST(AddBelow, FindsTheEntryAnywhereAsTheSearchIsOverTheWholeText) {
   // An entry that a typed text happens to contain counts as selected already.
   std::string selection = "XC:\\A.TXT,Y";
-  EXPECT_EQ(AddBelow(selection, "C:\\A.TXT,"), AddOutcome::kAlreadySelected);
+  EXPECT_EQ(AddBelow(selection, "C:\\A.TXT,"), AddOutcome::AlreadySelected);
   // The search is exact: case counts.
   selection = "c:\\a.txt,";
-  EXPECT_EQ(AddBelow(selection, "C:\\A.TXT,"), AddOutcome::kAdded);
+  EXPECT_EQ(AddBelow(selection, "C:\\A.TXT,"), AddOutcome::Added);
 }
 
 TEST(AddBelow, HoldsALongSelectionWhole) {
@@ -68,7 +68,7 @@ TEST(AddBelow, HoldsALongSelectionWhole) {
   const std::string directory = "C:\\" + std::string(60, 'D') + "\\";
   for (int i = 0; i < 1000; ++i) {
     ASSERT_EQ(AddBelow(selection, directory + "F" + std::to_string(i) + ".TXT,"),
-              AddOutcome::kAdded);
+              AddOutcome::Added);
   }
   EXPECT_GT(selection.size(), 65472u);
   EXPECT_EQ(selection.substr(selection.size() - 10), "\\F999.TXT,");

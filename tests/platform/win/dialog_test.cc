@@ -192,6 +192,7 @@ class DialogTest : public QObject {
     const std::vector<std::string> expected = {"[All]", "[-c-]", "[..]", "[AAA]",
                                                "[abc]", "[SUB]", "[ZZ]"};
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(dialog->ListCount(50)));
     for (int i = 0; i < dialog->ListCount(50); ++i)
       lines.push_back(dialog->ListText(50, i));
     QCOMPARE(lines, expected);
@@ -238,6 +239,7 @@ class DialogTest : public QObject {
 
   void TopIndexScrollsTheList() {
     std::vector<std::string> lines;
+    lines.reserve(100);
     for (int i = 0; i < 100; ++i)
       lines.push_back("line " + std::to_string(1000 + i));
     dialog->ListAddMany(52, lines);

@@ -78,16 +78,16 @@ class DirectoryListingTest : public QObject {
     QTest::addColumn<int>("mask");
     QTest::addColumn<Lines>("expected");
     QTest::newRow("files neither hidden nor read-only")
-        << int(ddl::Archive) << Lines{"NOTES.TXT", "READ.ME"};
+        << int(ddl::kArchive) << Lines{"NOTES.TXT", "READ.ME"};
     QTest::newRow("with read-only")
-        << int(ddl::Archive | ddl::ReadOnly) << Lines{"LOCKED.TXT", "NOTES.TXT", "READ.ME"};
+        << int(ddl::kArchive | ddl::kReadOnly) << Lines{"LOCKED.TXT", "NOTES.TXT", "READ.ME"};
     QTest::newRow("with hidden and system")
-        << int(ddl::Archive | ddl::Hidden | ddl::System)
+        << int(ddl::kArchive | ddl::kHidden | ddl::kSystem)
         << Lines{dos::HashAlias(".hidden"), "NOTES.TXT", "READ.ME"};
     QTest::newRow("directories and drives only")
-        << int(ddl::Exclusive | ddl::Drives | ddl::Directory)
+        << int(ddl::kExclusive | ddl::kDrives | ddl::kDirectory)
         << Lines{"[-c-]", "[-d-]", "[..]", "[SUB]"};
-    QTest::newRow("drives only") << int(ddl::Exclusive | ddl::Drives) << Lines{"[-c-]", "[-d-]"};
+    QTest::newRow("drives only") << int(ddl::kExclusive | ddl::kDrives) << Lines{"[-c-]", "[-d-]"};
   }
   void MasksChooseTheEntries() {
     QFETCH(int, mask);
@@ -98,7 +98,7 @@ class DirectoryListingTest : public QObject {
   }
 
   void SelectedEntriesAnswerAsNames() {
-    DlgDirList(*dialog, *fs, "*.*", 1, 0, ddl::Exclusive | ddl::Drives | ddl::Directory);
+    DlgDirList(*dialog, *fs, "*.*", 1, 0, ddl::kExclusive | ddl::kDrives | ddl::kDirectory);
     bool directory = false;
     QCOMPARE(Select("[SUB]", directory), std::string("SUB\\"));
     QVERIFY(directory);
@@ -106,7 +106,7 @@ class DirectoryListingTest : public QObject {
     QVERIFY(directory);
     QCOMPARE(Select("[-d-]", directory), std::string("D:"));
     QVERIFY(directory);
-    DlgDirList(*dialog, *fs, "*.*", 1, 0, ddl::Archive);
+    DlgDirList(*dialog, *fs, "*.*", 1, 0, ddl::kArchive);
     QCOMPARE(Select("READ.ME", directory), std::string("READ.ME"));
     QVERIFY(!directory);
     dialog->ListReset(1);
@@ -115,13 +115,13 @@ class DirectoryListingTest : public QObject {
   }
 
   void ThePatternsDirectoryBecomesCurrent() {
-    const std::uint16_t dirs = ddl::Exclusive | ddl::Drives | ddl::Directory;
+    const std::uint16_t dirs = ddl::kExclusive | ddl::kDrives | ddl::kDirectory;
     QVERIFY(DlgDirList(*dialog, *fs, "SUB\\*.*", 1, 2, dirs));
     QCOMPARE(fs->CurrentDirectory(), std::string("C:\\WORK\\SUB"));
     QCOMPARE(dialog->GetItemText(2, 100), std::string("C:\\WORK\\SUB"));
     QVERIFY(DlgDirList(*dialog, *fs, "..\\*.*", 1, 2, dirs));
     QCOMPARE(fs->CurrentDirectory(), std::string("C:\\WORK"));
-    QVERIFY(DlgDirList(*dialog, *fs, "D:*.*", 1, 2, ddl::Archive));
+    QVERIFY(DlgDirList(*dialog, *fs, "D:*.*", 1, 2, ddl::kArchive));
     QCOMPARE(fs->CurrentDirectory(), std::string("D:\\"));
     QCOMPARE(Shown(), Lines{"ON_D.TXT"});
   }
@@ -132,7 +132,7 @@ class DirectoryListingTest : public QObject {
     c->WriteFile("WORK/report_2021.txt");
     c->WriteFile("WORK/Notes.TXT");
     c->MakeDirectory("WORK/long dir\n");
-    QVERIFY(DlgDirList(*dialog, *fs, "*.*", 1, 2, ddl::Archive | ddl::Directory));
+    QVERIFY(DlgDirList(*dialog, *fs, "*.*", 1, 2, ddl::kArchive | ddl::kDirectory));
     const std::string report = dos::HashAlias("report_2021.txt");
     const std::string directory = "[" + dos::HashAlias("long dir\n") + "]";
     const auto* list = static_cast<const ListBox*>(dialog->Item(1));
@@ -153,9 +153,9 @@ class DirectoryListingTest : public QObject {
   }
 
   void AnUnreachablePatternChangesNothing() {
-    DlgDirList(*dialog, *fs, "*.*", 1, 2, ddl::Archive);
-    QVERIFY(!DlgDirList(*dialog, *fs, "NOWHERE\\*.*", 1, 2, ddl::Archive));
-    QVERIFY(!DlgDirList(*dialog, *fs, "Q:*.*", 1, 2, ddl::Archive));
+    DlgDirList(*dialog, *fs, "*.*", 1, 2, ddl::kArchive);
+    QVERIFY(!DlgDirList(*dialog, *fs, "NOWHERE\\*.*", 1, 2, ddl::kArchive));
+    QVERIFY(!DlgDirList(*dialog, *fs, "Q:*.*", 1, 2, ddl::kArchive));
     QCOMPARE(fs->CurrentDirectory(), std::string("C:\\WORK"));
     QCOMPARE(Shown(), (Lines{"NOTES.TXT", "READ.ME"}));
   }
