@@ -96,7 +96,8 @@ void WarnCannotChange(Engine& engine, const std::string& path, int reason) {
                    deletion::ReasonSuffix(reason, true));
 }
 
-// SETFATTR. Attributes cleared are not restored if the erase or removal fails.
+// Clears the special attributes before an erase or a removal; they are not restored if that
+// fails.
 void ClearAttributes(Engine& engine, const dos::FindRecord& entry) {
   if (dos::Failed(deletion::ClearSpecialAttributes(engine.fs, entry))) {
     engine.host.ShowMessage(message::kSetFileAttributes, MessageStyle::Error);
@@ -112,7 +113,7 @@ ScanStatus EraseFile(Level& level, const dos::FindRecord& entry, const std::stri
   // After a question or a change made to the file, its name must still lead to the file the
   // search found; otherwise nothing came between the search's look and the erase.
   const bool recheck = asked || zero_fill || (entry.attrib & kSpecialBits) != 0;
-  // RAZFICHIER comes after the erase, on the data whose name is gone; a file whose fill
+  // The zero fill comes after the erase, on the data whose name is gone; a file whose fill
   // failed is still reported not deleted.
   if (const deletion::EraseOutcome outcome =
           deletion::EraseFoundFile(engine.fs, entry, recheck, zero_fill);
