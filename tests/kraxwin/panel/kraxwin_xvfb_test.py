@@ -51,9 +51,10 @@ def main():
         sure = wait_for("the question", lambda: window_named("KRAX"))
         xdotool("windowfocus", "--sync", sure)
         xdotool("key", "Return")
+        # The run deletes one file after the other: wait for the last one.
         wait_for("the deletion",
-                 lambda: not os.path.exists(os.path.join(drive, "WORK", "B.BAK")))
-        assert not os.path.exists(os.path.join(drive, "WORK", "C.BAK"))
+                 lambda: not any(os.path.exists(os.path.join(drive, "WORK", name))
+                                 for name in ("B.BAK", "C.BAK")))
         assert os.path.exists(os.path.join(drive, "WORK", "A.TXT")), "A.TXT was deleted"
 
         def results():
