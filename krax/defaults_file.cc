@@ -15,7 +15,7 @@ bool HoldsDefaults(dos::ProgramDirectory& directory) {
 
 std::unique_ptr<dos::ProgramDirectory> UserDirectory(const Krax& krax) {
   if (krax.user_defaults_directory.empty()) return nullptr;
-  return dos::ProgramDirectory::At(krax.user_defaults_directory);
+  return dos::ProgramDirectory::At(krax.user_defaults_directory, krax.program.host_calls());
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ dos::Error SaveDefaultsFile(Krax& krax, std::string_view content) {
   }
   if (krax.user_defaults_directory.empty()) return error;
   const std::unique_ptr<dos::ProgramDirectory> made =
-      dos::ProgramDirectory::MadeAt(krax.user_defaults_directory);
+      dos::ProgramDirectory::MadeAt(krax.user_defaults_directory, krax.program.host_calls());
   return made ? made->ReplaceFile(kDefaultsFile, content) : dos::Error::PathNotFound;
 }
 

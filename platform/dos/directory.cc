@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "platform/dos/failure_reason.h"
-#include "platform/dos/host_faults.h"
 #include "platform/dos/mount_point.h"
 
 namespace dos {
 
-std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* subdirectories) {
+std::optional<HostNames> ListHostNames(HostCalls& host_calls, int directory,
+                                       std::vector<std::string>* subdirectories) {
   // A descriptor of its own, so that reading does not move the shared one's position.
   const int own = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* 
       subdirectories->emplace_back(entry->d_name);
     }
   }
-  const int reason = errno != 0 ? errno : InjectedFault(HostCall::List);
+  const int reason = errno != 0 ? errno : host_calls.InjectedFault(HostCall::List);
   closedir(stream);
   if (reason != 0) {
     NoteFailure(reason);
@@ -42,8 +42,12 @@ std::optional<HostNames> ListHostNames(int directory, std::vector<std::string>* 
   return names;
 }
 
-Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root)
-    : descriptor_(std::move(descriptor)), id_(id), drive_root_(drive_root) {}
+Directory::Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
+                     std::shared_ptr<HostCalls> host_calls)
+    : descriptor_(std::move(descriptor)),
+      id_(id),
+      drive_root_(drive_root),
+      host_calls_(std::move(host_calls)) {}
 
 AliasMap* Directory::Names() {
   if (!names_) Reload();
@@ -53,7 +57,7 @@ AliasMap* Directory::Names() {
 bool Directory::Reload() {
   std::vector<std::string> subdirectories;
   std::optional<HostNames> listing =
-      is_open() ? ListHostNames(descriptor(), &subdirectories) : std::nullopt;
+      is_open() ? ListHostNames(*host_calls_, descriptor(), &subdirectories) : std::nullopt;
   if (!listing) return false;
   subdirectories_ = std::move(subdirectories);
   if (names_) {
@@ -66,7 +70,7 @@ bool Directory::Reload() {
 
 Error Directory::StatEntry(std::uint32_t index, struct stat& status) {
   const char* host = names_->host(index);
-  if (InjectedFault(HostCall::Stat, host) != 0 ||
+  if (host_calls_->InjectedFault(HostCall::Stat, host) != 0 ||
       fstatat(descriptor(), host, &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return Error::FileNotFound;
   }
@@ -129,7 +133,7 @@ Error Directory::OpenSubdirectory(std::uint32_t index, const EntryId& seen, bool
                                   UniqueFd& opened) {
   if (!S_ISDIR(seen.type)) return FailedWith(Error::PathNotFound, ENOTDIR);
   const char* host = names_->host(index);
-  opened.Reset(InjectedFault(HostCall::Open, host) != 0
+  opened.Reset(host_calls_->InjectedFault(HostCall::Open, host) != 0
                    ? -1
                    : openat(descriptor(), host, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened_status {};

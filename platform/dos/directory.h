@@ -12,6 +12,7 @@
 #include "platform/dos/alias_map.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/entry_id.h"
+#include "platform/dos/host_calls.h"
 #include "platform/dos/host_names.h"
 #include "platform/dos/unique_fd.h"
 
@@ -20,12 +21,15 @@ namespace dos {
 // One host directory as this layer holds it: its identity, a descriptor (which the chain of
 // current directories may close and reopen), and the 8.3 names of its entries, read at the
 // first need. No identity of an entry is kept beyond the search that saw it: a name is looked
-// up on the disk each time, so an entry replaced or a reused inode inherits nothing.
+// up on the disk each time, so an entry replaced or a reused inode inherits nothing. Its host
+// calls, and those of whatever is reached through it, go through `host_calls`.
 class Directory {
  public:
-  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root);
+  Directory(UniqueFd descriptor, const EntryId& id, bool drive_root,
+            std::shared_ptr<HostCalls> host_calls);
 
   const EntryId& id() const { return id_; }
+  const std::shared_ptr<HostCalls>& host_calls() const { return host_calls_; }
   bool is_drive_root() const { return drive_root_; }
   bool is_open() const { return descriptor_.valid(); }
   int descriptor() const { return descriptor_.get(); }
@@ -74,6 +78,7 @@ class Directory {
   UniqueFd descriptor_;
   EntryId id_;
   bool drive_root_ = false;
+  std::shared_ptr<HostCalls> host_calls_;
   std::unique_ptr<AliasMap> names_;
   std::vector<std::string> subdirectories_;
   std::vector<PinnedEntry> pins_;
@@ -82,7 +87,7 @@ class Directory {
 // The names of a directory's entries, "." and ".." left out; nullopt when it cannot be read.
 // With `subdirectories`, also the names of the entries that may be directories, sorted: those
 // the listing shows as directories, or as of no known type.
-std::optional<HostNames> ListHostNames(int directory,
+std::optional<HostNames> ListHostNames(HostCalls& host_calls, int directory,
                                        std::vector<std::string>* subdirectories = nullptr);
 
 }  // namespace dos

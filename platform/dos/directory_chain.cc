@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "platform/dos/failure_reason.h"
-#include "platform/dos/host_faults.h"
 
 namespace dos {
 namespace {
@@ -122,7 +121,7 @@ Error DirectoryChain::Up(Walk& walk) {
                                    : *frames_[walk.kept - 2].directory;
   if (!parent.is_open()) {
     UniqueFd reopened(
-        InjectedFault(HostCall::Open, "..") != 0
+        child.host_calls()->InjectedFault(HostCall::Open, "..") != 0
             ? -1
             : openat(child.descriptor(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
@@ -157,8 +156,9 @@ Error DirectoryChain::Down(Walk& walk, std::uint32_t index, const EntryId& seen,
     ++walk.kept;  // back down the chain itself
     return Error::None;
   }
-  walk.added.push_back(Frame{parent.Names()->dos(index),
-                             std::make_shared<Directory>(std::move(opened), seen, false)});
+  walk.added.push_back(
+      Frame{parent.Names()->dos(index),
+            std::make_shared<Directory>(std::move(opened), seen, false, parent.host_calls())});
   if (walk.added.size() > kOpenLevels)
     walk.added[walk.added.size() - 1 - kOpenLevels].directory->Close();
   return Error::None;

@@ -9,11 +9,12 @@
 namespace dos {
 namespace {
 
-std::shared_ptr<Directory> OpenRoot(const std::string& host_path) {
+std::shared_ptr<Directory> OpenRoot(const std::string& host_path,
+                                    const std::shared_ptr<HostCalls>& host_calls) {
   UniqueFd descriptor(open(host_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   struct stat status {};
   if (!descriptor.valid() || fstat(descriptor.get(), &status) != 0) return nullptr;
-  return std::make_shared<Directory>(std::move(descriptor), IdOf(status), true);
+  return std::make_shared<Directory>(std::move(descriptor), IdOf(status), true, host_calls);
 }
 
 std::vector<std::string> HostNamesBelow(std::string_view root, std::string_view path) {
@@ -32,6 +33,7 @@ std::vector<std::string> HostNamesBelow(std::string_view root, std::string_view 
 
 std::unique_ptr<DriveState> DriveState::Open(std::string_view drive_table,
                                              std::string_view host_working_directory,
+                                             std::shared_ptr<HostCalls> host_calls,
                                              std::string& error) {
   const std::optional<std::vector<DriveRoot>> roots = ParseDriveTable(drive_table, error);
   if (!roots) {
@@ -40,7 +42,7 @@ std::unique_ptr<DriveState> DriveState::Open(std::string_view drive_table,
   }
   std::unique_ptr<DriveState> state(new DriveState);
   for (const DriveRoot& root : *roots) {
-    std::shared_ptr<Directory> directory = OpenRoot(root.host_path);
+    std::shared_ptr<Directory> directory = OpenRoot(root.host_path, host_calls);
     if (!directory) {
       error = "KRAX_DRIVES: cannot open the directory of drive " +
               std::string(1, char('A' + root.drive)) + ": " + root.host_path;

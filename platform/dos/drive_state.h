@@ -7,6 +7,7 @@
 
 #include "platform/dos/directory_chain.h"
 #include "platform/dos/drive_table.h"
+#include "platform/dos/host_calls.h"
 
 namespace dos {
 
@@ -15,9 +16,11 @@ namespace dos {
 class DriveState {
  public:
   // Opens every drive root of the table and makes current the drive and directory holding
-  // the host working directory. Null, with `error` set, when either is unusable.
+  // the host working directory, every host call going through `host_calls`. Null, with
+  // `error` set, when either is unusable.
   static std::unique_ptr<DriveState> Open(std::string_view drive_table,
                                           std::string_view host_working_directory,
+                                          std::shared_ptr<HostCalls> host_calls,
                                           std::string& error);
 
   int current() const { return current_; }

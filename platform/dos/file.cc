@@ -7,12 +7,11 @@
 #include <utility>
 
 #include "platform/dos/failure_reason.h"
-#include "platform/dos/host_faults.h"
 
 namespace dos {
 
-File::File(UniqueFd descriptor, bool written)
-    : descriptor_(std::move(descriptor)), written_(written) {}
+File::File(UniqueFd descriptor, bool written, std::shared_ptr<HostCalls> host_calls)
+    : descriptor_(std::move(descriptor)), written_(written), host_calls_(std::move(host_calls)) {}
 
 std::uint64_t File::Size() const {
   struct stat status {};
@@ -28,8 +27,9 @@ Error File::Write(const void* data, std::size_t bytes) {
   if (!IsOpen()) return Error::InvalidHandle;
   const char* next = static_cast<const char*>(data);
   while (bytes > 0) {
-    const ssize_t written =
-        InjectedFault(HostCall::Write) != 0 ? -1 : write(descriptor_.get(), next, bytes);
+    const ssize_t written = host_calls_->InjectedFault(HostCall::Write) != 0
+                                ? -1
+                                : write(descriptor_.get(), next, bytes);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return Error::WriteFault;
     next += written;
@@ -42,7 +42,7 @@ Error File::WriteAt(const void* data, std::size_t bytes, std::uint64_t offset) {
   if (!IsOpen()) return Error::InvalidHandle;
   const char* next = static_cast<const char*>(data);
   while (bytes > 0) {
-    const ssize_t written = InjectedFault(HostCall::Write) != 0
+    const ssize_t written = host_calls_->InjectedFault(HostCall::Write) != 0
                                 ? -1
                                 : pwrite(descriptor_.get(), next, bytes, off_t(offset));
     if (written < 0 && errno == EINTR) continue;
@@ -85,9 +85,9 @@ Error File::Close() {
   const int descriptor = descriptor_.Release();
   // Success must mean the data reached the device, so the flush is part of closing.
   const bool flushed =
-      !written_ || (InjectedFault(HostCall::Flush) == 0 && fdatasync(descriptor) == 0);
+      !written_ || (host_calls_->InjectedFault(HostCall::Flush) == 0 && fdatasync(descriptor) == 0);
   const int flush_reason = flushed ? 0 : errno;
-  const bool closed = close(descriptor) == 0 && InjectedFault(HostCall::Close) == 0;
+  const bool closed = close(descriptor) == 0 && host_calls_->InjectedFault(HostCall::Close) == 0;
   if (flushed && (closed || !written_)) return Error::None;
   return FailedWith(Error::WriteFault, flushed ? errno : flush_reason);
 }

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/host_calls.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
@@ -15,7 +17,8 @@ namespace dos {
 class File {
  public:
   File() = default;
-  File(UniqueFd descriptor, bool written);
+  // Its writes, flush and close go through `host_calls`.
+  File(UniqueFd descriptor, bool written, std::shared_ptr<HostCalls> host_calls);
 
   bool IsOpen() const { return descriptor_.valid(); }
   // Size in bytes of the open file, 0 when it is not open.
@@ -38,6 +41,7 @@ class File {
  private:
   UniqueFd descriptor_;
   bool written_ = false;
+  std::shared_ptr<HostCalls> host_calls_;
 };
 
 // Reads a text file line by line, lines ended by CR LF or LF alone.

@@ -12,7 +12,6 @@
 #include "platform/dos/drive_state.h"
 #include "platform/dos/entry_attributes.h"
 #include "platform/dos/failure_reason.h"
-#include "platform/dos/host_faults.h"
 #include "platform/dos/mount_point.h"
 #include "platform/dos/search.h"
 #include "platform/dos/short_name.h"
@@ -35,6 +34,7 @@ struct Entry {
     if (chain) chain->LimitDescriptors();
   }
   const char* host() const { return directory->Names()->host(index); }
+  const std::shared_ptr<HostCalls>& host_calls() const { return directory->host_calls(); }
   EntryId id() const { return IdOf(status); }
 };
 
@@ -69,12 +69,12 @@ enum class Access { Read, Write, Truncate };
 // and for writing that it is still not read-only; only then is it truncated.
 Error OpenChecked(const Entry& entry, Access access, File& file) {
   const int flags = access == Access::Read ? O_RDONLY : O_WRONLY;
-  const int descriptor = InjectedFault(HostCall::Open, entry.host()) != 0
+  const int descriptor = entry.host_calls()->InjectedFault(HostCall::Open, entry.host()) != 0
                              ? -1
                              : openat(entry.directory->descriptor(), entry.host(),
                                       flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::AccessDenied;
-  File opened(UniqueFd(descriptor), access != Access::Read);
+  File opened(UniqueFd(descriptor), access != Access::Read, entry.host_calls());
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || IdOf(status) != entry.id()) return Error::FileNotFound;
   if (access != Access::Read && (IsReadOnly(status) || IsMountRoot(descriptor))) {
@@ -92,15 +92,18 @@ FileSystem::~FileSystem() = default;
 
 std::unique_ptr<FileSystem> FileSystem::Open(std::string_view drive_table,
                                              std::string_view host_working_directory,
-                                             std::string& error) {
-  std::unique_ptr<DriveState> drives = DriveState::Open(drive_table, host_working_directory, error);
+                                             std::string& error,
+                                             std::shared_ptr<HostCalls> host_calls) {
+  std::unique_ptr<DriveState> drives =
+      DriveState::Open(drive_table, host_working_directory, std::move(host_calls), error);
   if (!drives) return nullptr;
   std::unique_ptr<FileSystem> file_system(new FileSystem);
   file_system->drives_ = std::move(drives);
   return file_system;
 }
 
-std::unique_ptr<FileSystem> FileSystem::OpenFromEnvironment(std::string& error) {
+std::unique_ptr<FileSystem> FileSystem::OpenFromEnvironment(std::string& error,
+                                                            std::shared_ptr<HostCalls> host_calls) {
   const char* table = std::getenv("KRAX_DRIVES");
   if (table != nullptr && *table == '\0') {
     error = "KRAX_DRIVES is set but empty (unset it for C=/)";
@@ -111,7 +114,7 @@ std::unique_ptr<FileSystem> FileSystem::OpenFromEnvironment(std::string& error) 
     error = "the working directory cannot be read";
     return nullptr;
   }
-  return Open(table ? table : "", working, error);
+  return Open(table ? table : "", working, error, std::move(host_calls));
 }
 
 int FileSystem::CurrentDrive() const {
@@ -243,7 +246,7 @@ Error FileSystem::DeleteFile(std::string_view path) {
   Entry entry;
   if (const Error error = FindEntry(*drives_, path, entry); Failed(error)) return error;
   if (S_ISDIR(entry.status.st_mode) || IsReadOnly(entry.status)) return Error::AccessDenied;
-  if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
+  if (entry.host_calls()->InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
       unlinkat(entry.directory->descriptor(), entry.host(), 0) != 0) {
     return errno == ENOENT ? Error::FileNotFound : Error::AccessDenied;
   }
@@ -273,7 +276,7 @@ Error FileSystem::RemoveDirectory(std::string_view path) {
     }
   }
   if (IsReadOnly(entry.status)) return FailedWith(Error::AccessDenied, EACCES);
-  if (InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
+  if (entry.host_calls()->InjectedFault(HostCall::Unlink, entry.host()) != 0 ||
       unlinkat(entry.directory->descriptor(), entry.host(), AT_REMOVEDIR) != 0) {
     const int reason = errno;
     return FailedWith(reason == ENOENT ? Error::PathNotFound : Error::AccessDenied, reason);
@@ -317,7 +320,7 @@ Error FileSystem::CreateFile(std::string_view path, File& file) {
       openat(entry.directory->descriptor(), name.c_str(),
              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
   if (descriptor < 0) return Error::AccessDenied;
-  file = File(UniqueFd(descriptor), true);
+  file = File(UniqueFd(descriptor), true, entry.host_calls());
   entry.directory->Reload();
   return Error::None;
 }

@@ -10,6 +10,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find_record.h"
+#include "platform/dos/host_calls.h"
 #include "platform/dos/search.h"
 
 namespace dos {
@@ -38,12 +39,15 @@ class FileSystem {
   // Builds the drive table from a text such as "C=/;D=/media/usb" (empty: "C=/") and selects
   // the drive and directory holding `host_working_directory`. Null, with `error` naming the
   // faulty entry or the directory, when the table or the working directory is unusable.
-  static std::unique_ptr<FileSystem> Open(std::string_view drive_table,
-                                          std::string_view host_working_directory,
-                                          std::string& error);
+  // Every host call goes through `host_calls` (see host_calls.h), shared with the searches
+  // and files the file system opens.
+  static std::unique_ptr<FileSystem> Open(
+      std::string_view drive_table, std::string_view host_working_directory, std::string& error,
+      std::shared_ptr<HostCalls> host_calls = HostCalls::Real());
   // The same from the environment variable KRAX_DRIVES and the process's working directory.
   // KRAX_DRIVES set but empty is refused: it names no drive.
-  static std::unique_ptr<FileSystem> OpenFromEnvironment(std::string& error);
+  static std::unique_ptr<FileSystem> OpenFromEnvironment(
+      std::string& error, std::shared_ptr<HostCalls> host_calls = HostCalls::Real());
 
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;

@@ -12,14 +12,13 @@
 #include <mutex>
 
 #include "platform/dos/entry_attributes.h"
-#include "platform/dos/host_faults.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
 
-EntryLook LookAt(int directory, const char* name) {
+EntryLook LookAt(HostCalls& host_calls, int directory, const char* name) {
   EntryLook look;
-  if (const int fault = InjectedFault(HostCall::Stat, name); fault != 0) {
+  if (const int fault = host_calls.InjectedFault(HostCall::Stat, name); fault != 0) {
     look.error = fault;
     return look;
   }
@@ -52,6 +51,8 @@ enum class SlotState : std::uint8_t { Empty, Queued, Claimed, Looked };
 }  // namespace
 
 struct LookAhead::Ring {
+  explicit Ring(std::shared_ptr<HostCalls> calls) : host_calls(std::move(calls)) {}
+
   struct Slot {
     std::atomic<SlotState> state{SlotState::Empty};
     std::size_t key = 0;
@@ -70,7 +71,7 @@ struct LookAhead::Ring {
     }
     // Stamped before the look, so that a look is never taken for fresher than it is.
     slot.looked_at_ms = NowMs();
-    slot.look = LookAt(directory_fd, slot.name.c_str());
+    slot.look = LookAt(*host_calls, directory_fd, slot.name.c_str());
     slot.state.store(SlotState::Looked, std::memory_order_release);
     slot.state.notify_one();
     return true;
@@ -89,6 +90,9 @@ struct LookAhead::Ring {
     }
   }
 
+  // Both threads' looks go through it; the thread keeps the ring, and with it this, while it
+  // looks.
+  const std::shared_ptr<HostCalls> host_calls;
   std::array<Slot, kDepth> slots;
   std::atomic<std::size_t> head{0};  // the oldest slot not taken: the caller's
   std::atomic<std::size_t> tail{0};  // the next slot to queue in: the caller's
@@ -229,9 +233,9 @@ void SetLookAheadClock(MonotonicMs clock) {
   clock_in_use.store(clock ? clock : SystemMs, std::memory_order_relaxed);
 }
 
-std::unique_ptr<LookAhead> LookAhead::Start() {
+std::unique_ptr<LookAhead> LookAhead::Start(std::shared_ptr<HostCalls> host_calls) {
   if (!Looker::Get()) return nullptr;
-  return std::unique_ptr<LookAhead>(new LookAhead(std::make_shared<Ring>()));
+  return std::unique_ptr<LookAhead>(new LookAhead(std::make_shared<Ring>(std::move(host_calls))));
 }
 
 LookAhead::LookAhead(std::shared_ptr<Ring> ring) : ring_(std::move(ring)) {}
@@ -275,7 +279,8 @@ EntryLook LookAhead::Take(int directory) {
   Ring::Slot& slot = ring_->At(head);
   if (!ring_->Claim(slot, directory)) ring_->AwaitLookHelping(head, directory);
   EntryLook look = slot.look;
-  if (NowMs() - slot.looked_at_ms > kFreshForMs) look = LookAt(directory, slot.name.c_str());
+  if (NowMs() - slot.looked_at_ms > kFreshForMs)
+    look = LookAt(*ring_->host_calls, directory, slot.name.c_str());
   slot.state.store(SlotState::Empty, std::memory_order_relaxed);
   ring_->head.store(head + 1, std::memory_order_release);
   return look;

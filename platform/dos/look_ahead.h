@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/dos/host_calls.h"
+
 namespace dos {
 
 // What a search learns of an entry by looking at it: its status and its DOS attributes.
@@ -18,8 +20,8 @@ struct EntryLook {
 };
 
 // Reads the status of the entry `name` of `directory`, without following a link, and its
-// attributes. Goes through the fault seam (host_faults.h), from whichever thread calls it.
-EntryLook LookAt(int directory, const char* name);
+// attributes, through `host_calls`, from whichever thread calls it.
+EntryLook LookAt(HostCalls& host_calls, int directory, const char* name);
 
 // The clock a look's age is read from, in milliseconds that only go forward. Tests set their
 // own, to age a look without waiting; null gives back the system's monotonic clock.
@@ -44,8 +46,9 @@ class LookAhead {
   static constexpr std::size_t kDepth = 128;
   static constexpr long kFreshForMs = 50;
 
-  // Null when the thread cannot be started; the caller then looks at each entry itself.
-  static std::unique_ptr<LookAhead> Start();
+  // Null when the thread cannot be started; the caller then looks at each entry itself. Both
+  // threads look through `host_calls`, which the thread holds as long as it may use it.
+  static std::unique_ptr<LookAhead> Start(std::shared_ptr<HostCalls> host_calls);
   // Whether searches look ahead (the default); off, each entry is looked at by the caller,
   // for tests and benchmarks that compare the two ways.
   static bool Enabled();

@@ -18,8 +18,8 @@ namespace dos {
 namespace {
 
 // The host name shown as `name` in the directory, if one entry alone bears it.
-std::optional<std::string> HostNameOf(int directory, std::string_view name) {
-  std::optional<HostNames> listing = ListHostNames(directory);
+std::optional<std::string> HostNameOf(HostCalls& host_calls, int directory, std::string_view name) {
+  std::optional<HostNames> listing = ListHostNames(host_calls, directory);
   if (!listing) return std::nullopt;
   const AliasMap names(std::move(*listing));
   const std::vector<std::uint32_t> found = names.FindDos(name);
@@ -27,8 +27,7 @@ std::optional<std::string> HostNameOf(int directory, std::string_view name) {
   return names.host(found.front());
 }
 
-Error WriteWhole(UniqueFd descriptor, std::string_view content) {
-  File file(std::move(descriptor), true);
+Error WriteWhole(File file, std::string_view content) {
   if (Failed(file.Write(content.data(), content.size()))) {
     std::ignore = file.Close();  // the write has failed already
     return Error::WriteFault;
@@ -49,11 +48,12 @@ Error MoveIntoPlace(int directory, const std::string& temporary, const std::stri
 
 // Writes over the file's old content from its start, cuts off the rest and flushes: for a
 // directory that takes no new entry while the file itself may be written.
-Error WriteInPlace(int directory, const std::string& host, std::string_view content) {
+Error WriteInPlace(int directory, const std::string& host, std::string_view content,
+                   std::shared_ptr<HostCalls> host_calls) {
   UniqueFd opened(openat(directory, host.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!opened.valid()) return Error::AccessDenied;
   const int descriptor = opened.get();
-  File file(std::move(opened), true);
+  File file(std::move(opened), true, std::move(host_calls));
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     std::ignore = file.Close();  // nothing was written
@@ -67,7 +67,8 @@ Error WriteInPlace(int directory, const std::string& host, std::string_view cont
 
 }  // namespace
 
-ProgramDirectory::ProgramDirectory(UniqueFd descriptor) : descriptor_(std::move(descriptor)) {}
+ProgramDirectory::ProgramDirectory(UniqueFd descriptor, std::shared_ptr<HostCalls> host_calls)
+    : descriptor_(std::move(descriptor)), host_calls_(std::move(host_calls)) {}
 
 std::string RunningProgramDirectory() {
   char executable[PATH_MAX];
@@ -88,34 +89,37 @@ std::string InstalledDataDirectory(const std::string& program_directory,
   return data;
 }
 
-std::unique_ptr<ProgramDirectory> ProgramDirectory::At(const std::string& host_directory) {
+std::unique_ptr<ProgramDirectory> ProgramDirectory::At(const std::string& host_directory,
+                                                       std::shared_ptr<HostCalls> host_calls) {
   UniqueFd descriptor(open(host_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!descriptor.valid()) return nullptr;
-  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(std::move(descriptor)));
+  return std::unique_ptr<ProgramDirectory>(
+      new ProgramDirectory(std::move(descriptor), std::move(host_calls)));
 }
 
-std::unique_ptr<ProgramDirectory> ProgramDirectory::MadeAt(const std::string& host_directory) {
+std::unique_ptr<ProgramDirectory> ProgramDirectory::MadeAt(const std::string& host_directory,
+                                                           std::shared_ptr<HostCalls> host_calls) {
   // Each missing level from the top down; one that another process makes meanwhile is fine.
   for (std::size_t slash = host_directory.find('/', 1); slash != std::string::npos;
        slash = host_directory.find('/', slash + 1)) {
     mkdir(host_directory.substr(0, slash).c_str(), 0700);
   }
   mkdir(host_directory.c_str(), 0700);
-  return At(host_directory);
+  return At(host_directory, std::move(host_calls));
 }
 
 std::unique_ptr<ProgramDirectory> ProgramDirectory::Unavailable() {
-  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(UniqueFd()));
+  return std::unique_ptr<ProgramDirectory>(new ProgramDirectory(UniqueFd(), HostCalls::Real()));
 }
 
 Error ProgramDirectory::OpenForReading(std::string_view name, File& file) {
-  const std::optional<std::string> host = HostNameOf(descriptor_.get(), name);
+  const std::optional<std::string> host = HostNameOf(*host_calls_, descriptor_.get(), name);
   if (!host) return Error::FileNotFound;
   UniqueFd opened(
       openat(descriptor_.get(), host->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!opened.valid()) return Error::FileNotFound;
   const int descriptor = opened.get();
-  file = File(std::move(opened), false);
+  file = File(std::move(opened), false, host_calls_);
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     file = File();
@@ -132,7 +136,7 @@ Error ProgramDirectory::OpenText(std::string_view name, TextReader& reader) {
 }
 
 Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view content) {
-  std::optional<std::string> host = HostNameOf(descriptor_.get(), name);
+  std::optional<std::string> host = HostNameOf(*host_calls_, descriptor_.get(), name);
   const bool replacing = host.has_value();
   mode_t mode = 0644;
   if (host) {
@@ -157,10 +161,11 @@ Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view cont
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)
                        : -1);
   if (!written.valid()) {
-    return replacing ? WriteInPlace(descriptor_.get(), *host, content) : Error::AccessDenied;
+    return replacing ? WriteInPlace(descriptor_.get(), *host, content, host_calls_)
+                     : Error::AccessDenied;
   }
   fchmod(written.get(), mode);  // the umask must not narrow the old file's permissions
-  Error error = WriteWhole(std::move(written), content);
+  Error error = WriteWhole(File(std::move(written), true, host_calls_), content);
   if (!Failed(error)) error = MoveIntoPlace(descriptor_.get(), temporary, *host, replacing);
   if (Failed(error)) {
     unlinkat(descriptor_.get(), temporary.c_str(), 0);

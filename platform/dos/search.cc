@@ -10,7 +10,6 @@
 #include "platform/dos/attributes.h"
 #include "platform/dos/entry_attributes.h"
 #include "platform/dos/failure_reason.h"
-#include "platform/dos/host_faults.h"
 #include "platform/dos/mount_point.h"
 #include "platform/dos/packed_time.h"
 
@@ -55,7 +54,7 @@ Search::Search(std::shared_ptr<Directory> directory, UniqueFd own, std::string_v
       entries_(directory_->Names()->LiveInHostOrder()) {
   // A thread looks ahead at large listings.
   if (!subdirectories_ && entries_.size() >= kLookAheadFrom && LookAhead::Enabled()) {
-    look_ahead_ = LookAhead::Start();
+    look_ahead_ = LookAhead::Start(directory_->host_calls());
   }
 }
 
@@ -129,7 +128,7 @@ std::optional<EntryLook> Search::Look(std::size_t at, const char* host) {
       look_ahead_->Drop();
     if (look_ahead_->NextKey() == at) return look_ahead_->Take(descriptor());
   }
-  return LookAt(descriptor(), host);
+  return LookAt(*directory_->host_calls(), descriptor(), host);
 }
 
 std::optional<Error> Search::FillEntry(std::size_t at, FindRecord& record) {
@@ -169,12 +168,12 @@ std::optional<Error> Search::FillEntry(std::size_t at, FindRecord& record) {
 // search found, and no mount point. AccessDenied only for a mount point: a file that cannot
 // be opened (not a regular one, say) is still erased, and then not filled.
 Error Search::OpenForFill(const char* host, File& content) const {
-  const int descriptor = InjectedFault(HostCall::Open, host) != 0
+  const int descriptor = directory_->host_calls()->InjectedFault(HostCall::Open, host) != 0
                              ? -1
                              : openat(this->descriptor(), host,
                                       O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return Error::None;
-  File opened(UniqueFd(descriptor), true);
+  File opened(UniqueFd(descriptor), true, directory_->host_calls());
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || IdOf(status) != last_id_ || !S_ISREG(status.st_mode)) {
     return Error::None;
@@ -204,7 +203,8 @@ Error Search::DeleteLast(bool recheck, File* content) {
   if (content) {
     if (const Error error = OpenForFill(host, *content); Failed(error)) return error;
   }
-  if (InjectedFault(HostCall::Unlink, host) != 0 || unlinkat(descriptor(), host, 0) != 0) {
+  if (directory_->host_calls()->InjectedFault(HostCall::Unlink, host) != 0 ||
+      unlinkat(descriptor(), host, 0) != 0) {
     const int reason = errno;
     if (content) *content = File();  // nothing is written to a file that keeps its name
     return FailedWith(reason == ENOENT ? Error::FileNotFound : Error::AccessDenied, reason);

@@ -192,7 +192,7 @@ TEST_F(SaveDefaultsTest, GoesWhereItWasReadElseBesideABuiltProgramElseToTheUser)
     if (c.existing) tree_.WriteFile(c.existing, "old\r\n");
     // The first write is the one in the program's directory.
     int writes = 0;
-    test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+    test::ScopedFaults faults(*seam_, [&](dos::HostCall call, std::string_view) {
       return call == dos::HostCall::Write && c.program_directory_fails && ++writes == 1 ? EROFS : 0;
     });
     EXPECT_EQ(Save(c.installed), dos::Error::None);
@@ -207,8 +207,9 @@ TEST_F(SaveDefaultsTest, GoesWhereItWasReadElseBesideABuiltProgramElseToTheUser)
 }
 
 TEST_F(SaveDefaultsTest, FailsWithoutAUserDirectoryWhenTheProgramsCannotBeWritten) {
-  test::ScopedFaults faults(
-      [](dos::HostCall call, std::string_view) { return call == dos::HostCall::Write ? EIO : 0; });
+  test::ScopedFaults faults(*seam_, [](dos::HostCall call, std::string_view) {
+    return call == dos::HostCall::Write ? EIO : 0;
+  });
   Krax krax = MakeKrax(keyboard_);
   EXPECT_NE(SaveDefaultsFile(krax, "RV\r\n"), dos::Error::None);
   krax.user_defaults_directory = tree_.Path("home/.config/krax");

@@ -20,13 +20,14 @@ namespace {
 class KraxInProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs_ = test::MountTree(tree_);
+    fs_ = test::MountTree(tree_, "", seam_);
     ASSERT_TRUE(fs_);
-    program_ = dos::ProgramDirectory::At(tree_.root());
+    program_ = dos::ProgramDirectory::At(tree_.root(), seam_);
   }
   Krax MakeKrax(console::Keyboard& keyboard) { return Krax{*fs_, *program_, screen_, keyboard}; }
 
   test::TempTree tree_;
+  const std::shared_ptr<test::FaultSeam> seam_ = std::make_shared<test::FaultSeam>();
   std::unique_ptr<dos::FileSystem> fs_;
   std::unique_ptr<dos::ProgramDirectory> program_;
   console::Screen screen_;
@@ -141,7 +142,7 @@ TEST_F(WalkFaultsTest, AnUnreadableDirectoryIsReportedWithTheWarning) {
   tree_.WriteFile("OK/GONE.TXT");
   Krax krax = MakeKrax(keyboard_);
   krax.options.recursive = true;
-  test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+  test::ScopedFaults faults(*seam_, [&](dos::HostCall call, std::string_view) {
     return call == dos::HostCall::List && krax.fs.CurrentDirectory() == "C:\\BAD" ? EIO : 0;
   });
   EXPECT_EQ(ScanDirectory(krax, "*.*"), RunEnd::Finished);
@@ -164,7 +165,7 @@ TEST_F(WalkFaultsTest, ATreeMovedMidWalkStopsTheWayUp) {
   krax.options.recursive = true;
   ASSERT_EQ(krax.fs.ChangeDirectory("A"), dos::Error::None);
   bool moved = false;
-  test::ScopedFaults faults([&](dos::HostCall call, std::string_view name) {
+  test::ScopedFaults faults(*seam_, [&](dos::HostCall call, std::string_view name) {
     // Far below, the parent's descriptor was closed: it is found again through "..".
     if (call == dos::HostCall::Open && name == ".." && !moved) {
       moved = std::rename(tree_.Path("A/B/C/D").c_str(), tree_.Path("ELSEWHERE/D").c_str()) == 0;
@@ -187,8 +188,9 @@ TEST_F(WalkFaultsTest, AFailedFlushIsAFailedZeroFill) {
   Krax krax = MakeKrax(keyboard_);
   krax.options.zero_fill = true;
   krax.options.verbose = true;
-  test::ScopedFaults faults(
-      [](dos::HostCall call, std::string_view) { return call == dos::HostCall::Flush ? EIO : 0; });
+  test::ScopedFaults faults(*seam_, [](dos::HostCall call, std::string_view) {
+    return call == dos::HostCall::Flush ? EIO : 0;
+  });
   std::ignore = ScanDirectory(krax, "A.TXT");  // what it did is checked below
   EXPECT_NE(Shown().find("C:\\A.TXT - 6 - NOT deleted"), std::string::npos) << Shown();
   EXPECT_TRUE(krax.totals.warning);
@@ -202,7 +204,7 @@ TEST_F(WalkFaultsTest, AStopAskedDuringTheLastZeroFillIsNotForgotten) {
   console::ScriptedKeyboard keys;
   Krax krax = MakeKrax(keys);
   krax.options.zero_fill = true;
-  test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+  test::ScopedFaults faults(*seam_, [&](dos::HostCall call, std::string_view) {
     if (call == dos::HostCall::Write) {
       keys = console::ScriptedKeyboard({console::kEsc});
       keys.ReportWaitingKeys(true);
@@ -221,7 +223,7 @@ TEST_F(WalkFaultsTest, ARefusedEraseLeavesTheFileUnfilled) {
   Krax krax = MakeKrax(keyboard_);
   krax.options.zero_fill = true;
   krax.options.verbose = true;
-  test::ScopedFaults faults([](dos::HostCall call, std::string_view) {
+  test::ScopedFaults faults(*seam_, [](dos::HostCall call, std::string_view) {
     return call == dos::HostCall::Unlink ? EPERM : 0;
   });
   std::ignore = ScanDirectory(krax, "A.TXT");
@@ -237,7 +239,7 @@ TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
   tree_.WriteFile("GOOD.TXT");
   Krax krax = MakeKrax(keyboard_);
   krax.options.verbose = true;
-  test::ScopedFaults faults([](dos::HostCall call, std::string_view name) {
+  test::ScopedFaults faults(*seam_, [](dos::HostCall call, std::string_view name) {
     return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
   });
   EXPECT_EQ(ScanDirectory(krax, "*.TXT"), RunEnd::Finished);

@@ -10,20 +10,22 @@
 #include "platform/console/screen.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/program_directory.h"
+#include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tree_drives.h"
 
 namespace test {
 
-// The run state of krax over a temporary tree, drive C: and the program's own directory, with
-// the screen model: what the full-screen pages work with.
+// The run state of krax over a temporary tree, drive C: and the program's own directory, their
+// host calls made through `seam_`, with the screen model: what the full-screen pages work
+// with.
 class PageFixture : public ::testing::Test {
  protected:
   PageFixture() {
     tree_.MakeDirectory("drive");
     tree_.MakeDirectory("program");
-    fs_ = test::OpenDrives("C=" + tree_.Path("drive"), tree_.Path("drive"));
-    program_ = dos::ProgramDirectory::At(tree_.Path("program"));
+    fs_ = test::OpenDrives("C=" + tree_.Path("drive"), tree_.Path("drive"), seam_);
+    program_ = dos::ProgramDirectory::At(tree_.Path("program"), seam_);
   }
 
   // A fresh run state, as at the program's start, reading keys from `keyboard`.
@@ -35,6 +37,7 @@ class PageFixture : public ::testing::Test {
   std::string WindowRow(int row) const { return console::ToUtf8(screen_.RowText(row + 5)); }
 
   TempTree tree_;
+  const std::shared_ptr<FaultSeam> seam_ = std::make_shared<FaultSeam>();
   std::unique_ptr<dos::FileSystem> fs_;
   std::unique_ptr<dos::ProgramDirectory> program_;
   console::Screen screen_;

@@ -11,19 +11,21 @@
 #include "kraxwin/engine/deletion_run.h"
 #include "kraxwin/engine/engine.h"
 #include "platform/dos/file_system.h"
+#include "tests/support/scoped_faults.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tree_drives.h"
 
 namespace kraxwin {
 
-// Two temporary drives, C: and D:, mapped as KRAX_DRIVES maps them, with the run state and a
-// scripted host: what a run of the engine needs, without a window.
+// Two temporary drives, C: and D:, mapped as KRAX_DRIVES maps them, their host calls made
+// through `seam`, with the run state and a scripted host: what a run of the engine needs,
+// without a window.
 class EngineDrives {
  public:
   // Maps the drives, C: current at the directory `start` of its tree.
   void Mount(std::string_view start = "") {
-    fs_ = test::OpenDrives("C=" + c.root() + ";D=" + d.root(), c.Path(start));
+    fs_ = test::OpenDrives("C=" + c.root() + ";D=" + d.root(), c.Path(start), seam);
     ASSERT_TRUE(fs_);
   }
   dos::FileSystem& fs() { return *fs_; }
@@ -55,6 +57,7 @@ class EngineDrives {
 
   test::TempTree c;
   test::TempTree d;
+  const std::shared_ptr<test::FaultSeam> seam = std::make_shared<test::FaultSeam>();
   RunState state;
   test::ScriptedHost host;
 

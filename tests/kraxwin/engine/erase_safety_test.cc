@@ -26,7 +26,7 @@ TEST_F(EngineTest, ARefusedEraseLeavesTheFileUnfilled) {
   c.WriteFile("Z/A.TXT", "secret");
   Mount();
   host.checked = {Box::FillWithZeroes};
-  test::ScopedFaults faults([](dos::HostCall call, std::string_view) {
+  test::ScopedFaults faults(*seam, [](dos::HostCall call, std::string_view) {
     return call == dos::HostCall::Unlink ? EPERM : 0;
   });
   RunCommand("C:\\Z\\A.TXT,");
@@ -39,7 +39,7 @@ TEST_F(EngineTest, AnUnreadableStatusIsShownNotDeleted) {
   c.WriteFile("Z/BAD.TXT", "data");
   c.WriteFile("Z/GOOD.TXT", "abc");
   Mount();
-  test::ScopedFaults faults([](dos::HostCall call, std::string_view name) {
+  test::ScopedFaults faults(*seam, [](dos::HostCall call, std::string_view name) {
     return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
   });
   RunCommand("C:\\Z\\*.TXT,");

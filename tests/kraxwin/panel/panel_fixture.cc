@@ -28,7 +28,7 @@ PanelFixture::~PanelFixture() {
 }
 
 void PanelFixture::Open(std::string_view start) {
-  fs = test::OpenDrives("C=" + tree.Path("C") + ";D=" + tree.Path("D"), tree.Path(start));
+  fs = test::OpenDrives("C=" + tree.Path("C") + ";D=" + tree.Path("D"), tree.Path(start), seam);
   ASSERT_TRUE(fs);
   procedure =
       std::make_unique<BLD_MAINWINCONTROLSCLPROC>(module, *fs, Profile(), "C:\\", shell, clock);

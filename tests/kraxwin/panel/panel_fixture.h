@@ -17,13 +17,14 @@
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
+#include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
 
 namespace kraxwin {
 
 // A control panel on real widgets (offscreen), over drives C: and D: mapped to a temporary
-// tree, with its Windows directory in the tree too. Message boxes are answered by `answer`
-// (OK by default) and recorded in `boxes`.
+// tree, their host calls made through `seam`, with its Windows directory in the tree too. Message
+// boxes are answered by `answer` (OK by default) and recorded in `boxes`.
 class PanelFixture : public ::testing::Test {
  protected:
   PanelFixture();
@@ -54,6 +55,7 @@ class PanelFixture : public ::testing::Test {
 
   test::TempTree tree;
   const win::Module module = KraxwinModule();
+  const std::shared_ptr<test::FaultSeam> seam = std::make_shared<test::FaultSeam>();
   std::unique_ptr<dos::FileSystem> fs;
   std::unique_ptr<BLD_MAINWINCONTROLSCLPROC> procedure;
   win::Dialog* panel = nullptr;

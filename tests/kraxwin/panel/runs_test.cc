@@ -178,7 +178,7 @@ TEST_F(PanelRuns, AStopSignalDuringZeroFillsStopsTheRunThenCloses) {
     Select("C:\\WORK\\Z\\*.*,");
     Click(id::kZeroFill);
     bool raised = false;
-    test::ScopedFaults faults([&](dos::HostCall call, std::string_view) {
+    test::ScopedFaults faults(*seam, [&](dos::HostCall call, std::string_view) {
       if (call == dos::HostCall::Write && !raised) raised = std::raise(signal) == 0;
       return 0;
     });

@@ -22,7 +22,7 @@ class EraseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error);
+    fs_ = dos::FileSystem::Open("C=" + tree_.root(), tree_.root(), error, seam_);
     ASSERT_TRUE(fs_) << error;
   }
   // The search's record of the one file `name`.
@@ -40,6 +40,7 @@ class EraseTest : public ::testing::Test {
   }
 
   test::TempTree tree_;
+  const std::shared_ptr<test::FaultSeam> seam_ = std::make_shared<test::FaultSeam>();
   std::unique_ptr<dos::FileSystem> fs_;
 };
 
@@ -60,7 +61,7 @@ TEST_F(EraseTest, ARefusedEraseLeavesTheDataWhole) {
   for (const int refusal : {EACCES, EPERM, EBUSY}) {
     SCOPED_TRACE(refusal);
     tree_.WriteFile("KEEP.TXT", "keep me");
-    test::ScopedFaults faults([refusal](dos::HostCall call, std::string_view) {
+    test::ScopedFaults faults(*seam_, [refusal](dos::HostCall call, std::string_view) {
       return call == dos::HostCall::Unlink ? refusal : 0;
     });
     const EraseOutcome outcome = EraseFoundFile(*fs_, Found("KEEP.TXT"), true, true);

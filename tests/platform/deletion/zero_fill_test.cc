@@ -20,11 +20,12 @@ namespace {
 class ZeroFillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs_ = test::MountTree(tree_);
+    fs_ = test::MountTree(tree_, "", seam_);
     ASSERT_TRUE(fs_);
   }
 
   test::TempTree tree_;
+  const std::shared_ptr<test::FaultSeam> seam_ = std::make_shared<test::FaultSeam>();
   std::unique_ptr<dos::FileSystem> fs_;
 };
 
@@ -87,7 +88,7 @@ TEST_F(ZeroFillTest, AZeroFillFailsWithAnyOfItsCalls) {
   tree_.WriteFile("data.bin", "secret");
   for (const auto& [call, result] : cases) {
     // Named again for the lambda: clang before 16 cannot capture a structured binding.
-    test::ScopedFaults faults([call = call](dos::HostCall made, std::string_view) {
+    test::ScopedFaults faults(*seam_, [call = call](dos::HostCall made, std::string_view) {
       return made != call ? 0 : call == dos::HostCall::Write ? ENOSPC : EIO;
     });
     EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), result) << int(call);

@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "platform/dos/file_system.h"
+#include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tree_drives.h"
 
 namespace dos {
 
-// A temporary tree mapped as drive C:, the process starting at a directory of it.
+// A temporary tree mapped as drive C:, the process starting at a directory of it, its host
+// calls made through `seam`.
 class DriveFixture : public ::testing::Test {
  protected:
   void Mount(std::string_view start = "") {
-    fs = test::MountTree(tree, start);
+    fs = test::MountTree(tree, start, seam);
     ASSERT_TRUE(fs);
   }
 
@@ -32,6 +34,7 @@ class DriveFixture : public ::testing::Test {
   }
 
   test::TempTree tree;
+  const std::shared_ptr<test::FaultSeam> seam = std::make_shared<test::FaultSeam>();
   std::unique_ptr<FileSystem> fs;
 };
 

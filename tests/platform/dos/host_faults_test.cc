@@ -1,11 +1,16 @@
 // Failures and races injected into the host calls of the DOS layer: what the layer does when
 // the disk fails it or changes under it.
-#include "platform/dos/host_faults.h"
+#include "platform/dos/host_calls.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "platform/dos/attributes.h"
 #include "tests/platform/dos/drive_fixture.h"
@@ -17,7 +22,7 @@ namespace {
 using HostFaultsTest = DriveFixture;
 
 // Fails every call of one kind with one errno value.
-FaultHook Failing(HostCall failing, int error, std::string_view name = {}) {
+test::FaultHook Failing(HostCall failing, int error, std::string_view name = {}) {
   return [=](HostCall call, std::string_view called) {
     return call == failing && (name.empty() || called == name) ? error : 0;
   };
@@ -30,7 +35,7 @@ TEST_F(HostFaultsTest, ADirectorySwappedBetweenItsCheckAndItsOpeningIsNotEntered
   tree.WriteFile("outside/f.txt", "victim");
   Mount("disk");
   bool swapped = false;
-  test::ScopedFaults faults([&](HostCall call, std::string_view name) {
+  test::ScopedFaults faults(*seam, [&](HostCall call, std::string_view name) {
     if (call == HostCall::Open && name == "sub" && !swapped) {
       swapped = std::rename(tree.Path("disk/sub").c_str(), tree.Path("disk/moved").c_str()) == 0;
       tree.MakeDirectory("disk/sub");  // another directory under the same name
@@ -48,7 +53,7 @@ TEST_F(HostFaultsTest, ADirectorySwappedBetweenItsCheckAndItsOpeningIsNotEntered
 TEST_F(HostFaultsTest, ARefusedParentKeepsTheCurrentDirectory) {
   tree.MakeDirectory("a/b/c/d/e/f/g");
   Mount("a/b/c/d/e/f/g");
-  test::ScopedFaults faults(Failing(HostCall::Open, EACCES, ".."));
+  test::ScopedFaults faults(*seam, Failing(HostCall::Open, EACCES, ".."));
   EXPECT_EQ(fs->ChangeDirectory("..\\..\\..\\.."), Error::PathNotFound);
   EXPECT_EQ(fs->CurrentDirectory(), "C:\\A\\B\\C\\D\\E\\F\\G");
 }
@@ -56,7 +61,7 @@ TEST_F(HostFaultsTest, ARefusedParentKeepsTheCurrentDirectory) {
 TEST_F(HostFaultsTest, AnUnreadableDirectoryIsAFailureNotAnEmptyListing) {
   tree.WriteFile("dir/a.txt");
   Mount("dir");
-  test::ScopedFaults faults(Failing(HostCall::List, EIO));
+  test::ScopedFaults faults(*seam, Failing(HostCall::List, EIO));
   FindRecord record;
   const Error error = fs->FindFirst("*.*", attr::kAllEntries, record);
   EXPECT_TRUE(Failed(error));
@@ -67,11 +72,66 @@ TEST_F(HostFaultsTest, AFailedUnlinkLeavesTheNameWithTheFile) {
   tree.WriteFile("a.txt");
   Mount();
   {
-    test::ScopedFaults faults(Failing(HostCall::Unlink, EIO));
+    test::ScopedFaults faults(*seam, Failing(HostCall::Unlink, EIO));
     EXPECT_TRUE(Failed(fs->DeleteFile("A.TXT")));
   }
   EXPECT_TRUE(tree.Exists("a.txt"));
   EXPECT_EQ(fs->DeleteFile("A.TXT"), Error::None);
+}
+
+// A search of every file, stepped by hand, each result counted.
+class CountedListing {
+ public:
+  explicit CountedListing(FileSystem& fs) : fs_(fs), error_(fs.FindFirst("*.*", 0, record_)) {}
+  bool Going() const { return !Failed(error_) || error_ == Error::ReadFault; }
+  void Step() {
+    if (!Going()) return;
+    ++results[error_];
+    error_ = fs_.FindNext(record_);
+  }
+
+  std::map<Error, int> results;
+
+ private:
+  FileSystem& fs_;
+  FindRecord record_;
+  Error error_;
+};
+
+// Two file systems in one process, each with its own seam, over large directories whose looks
+// the one look-ahead thread serves in turn: each seam sees its own file system's calls only.
+TEST_F(HostFaultsTest, EachFileSystemMakesItsCallsThroughItsOwnSeam) {
+  for (int i = 0; i < 100; ++i) {
+    tree.WriteFile("a/a" + std::to_string(i));
+    tree.WriteFile("b/b" + std::to_string(i));
+  }
+  Mount("a");
+  const auto other_seam = std::make_shared<test::FaultSeam>();
+  const std::unique_ptr<FileSystem> other = test::MountTree(tree, "b", other_seam);
+  ASSERT_TRUE(other);
+  std::mutex mutex;
+  std::set<char> seen_by_seam;
+  std::set<char> seen_by_other_seam;
+  const auto seeing = [&mutex](std::set<char>& seen, int error) {
+    return [&mutex, &seen, error](HostCall call, std::string_view name) {
+      const std::lock_guard lock(mutex);
+      if (call == HostCall::Stat) seen.insert(name.front());
+      return call == HostCall::Stat ? error : 0;
+    };
+  };
+  test::ScopedFaults faults(*seam, seeing(seen_by_seam, EIO));
+  test::ScopedFaults other_faults(*other_seam, seeing(seen_by_other_seam, 0));
+  // The two searches step by step, one after the other.
+  CountedListing listing(*fs);
+  CountedListing other_listing(*other);
+  while (listing.Going() || other_listing.Going()) {
+    listing.Step();
+    other_listing.Step();
+  }
+  EXPECT_EQ(listing.results, (std::map<Error, int>{{Error::ReadFault, 100}}));
+  EXPECT_EQ(other_listing.results, (std::map<Error, int>{{Error::None, 100}}));
+  EXPECT_EQ(seen_by_seam, std::set<char>{'a'});
+  EXPECT_EQ(seen_by_other_seam, std::set<char>{'b'});
 }
 
 }  // namespace

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "platform/dos/attributes.h"
-#include "platform/dos/host_faults.h"
 #include "tests/platform/dos/drive_fixture.h"
 
 namespace dos {
@@ -176,30 +179,42 @@ TEST_F(LookAheadTest, ALookTakenBeforeAWaitIsTakenAgain) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "F060.TXT"), 0);
 }
 
-// The fault seam reaches the look-ahead's thread: a status read that fails in a large
-// directory is a failure of that entry, whichever thread read it, and a race made by the
-// seam is seen as it is on the path of small directories.
-TEST_F(LookAheadTest, FaultsReachTheLookAhead) {
+// The look-ahead's thread makes its calls through the file system's own seam: a status read
+// that fails in a large directory is a failure of that entry, whichever thread read it. The
+// test's thread waits in its first look until the other thread has looked too, so both
+// threads' looks are seen.
+TEST_F(LookAheadTest, TheThreadLooksThroughTheFileSystemsSeam) {
   Fill("");
   Mount();
-  const std::string bad = Name(40);
-  SetFaultHook([&](HostCall call, std::string_view name) {
-    return call == HostCall::Stat && name == bad ? EIO : 0;
+  const std::thread::id test_thread = std::this_thread::get_id();
+  std::mutex mutex;
+  std::condition_variable looked;
+  bool thread_looked = false;
+  bool waited = false;
+  test::ScopedFaults faults(*seam, [&](HostCall call, std::string_view name) {
+    if (call != HostCall::Stat) return 0;
+    std::unique_lock lock(mutex);
+    if (std::this_thread::get_id() != test_thread) {
+      thread_looked = true;
+      looked.notify_all();
+    } else if (!waited) {
+      waited = true;
+      // Bounded only so that a thread which never comes fails the test instead of hanging it.
+      looked.wait_for(lock, std::chrono::seconds(30), [&] { return thread_looked; });
+    }
+    // Every entry numbered odd fails (f001.txt, .f013.txt).
+    return (name[name.size() - 5] - '0') % 2 == 1 ? EIO : 0;
   });
   FindRecord record;
-  std::vector<std::string> unreadable;
+  std::size_t unreadable = 0;
   std::size_t found = 0;
   for (Error error = fs->FindFirst("*.*", attr::kAllEntries, record);
        !Failed(error) || error == Error::ReadFault; error = fs->FindNext(record)) {
-    if (error == Error::ReadFault) {
-      unreadable.push_back(record.name);
-    } else {
-      ++found;
-    }
+    ++(error == Error::ReadFault ? unreadable : found);
   }
-  SetFaultHook(nullptr);
-  EXPECT_EQ(unreadable, std::vector<std::string>{"F040.TXT"});
-  EXPECT_GT(found, 100u);
+  EXPECT_TRUE(thread_looked);
+  EXPECT_EQ(unreadable, 150u);
+  EXPECT_EQ(found, 150u);
 }
 
 }  // namespace
