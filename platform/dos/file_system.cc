@@ -94,6 +94,7 @@ std::unique_ptr<FileSystem> FileSystem::Open(std::string_view drive_table,
                                              std::string_view host_working_directory,
                                              std::string& error,
                                              std::shared_ptr<HostCalls> host_calls) {
+  if (!host_calls) host_calls = HostCalls::Real();
   std::unique_ptr<DriveState> drives =
       DriveState::Open(drive_table, host_working_directory, std::move(host_calls), error);
   if (!drives) return nullptr;

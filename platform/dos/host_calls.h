@@ -10,8 +10,9 @@ enum class HostCall { Open, List, Stat, Unlink, Write, Flush, Close };
 
 // What the file layer is handed to make its host calls through: each call is shown to it
 // first, with the entry's name ("" when the call takes a descriptor only), and it answers 0 to
-// let the call go on or an errno value to make it fail with. The programs use the real calls;
-// a test hands one that fails a call, or changes the disk first to race it.
+// let the call go on or an errno value to make it fail with. The programs use the real calls
+// (also what a null one stands for); a test hands one that fails a call, or changes the disk
+// first to race it.
 //
 // A FileSystem keeps its HostCalls for as long as anything it opened lives (its searches,
 // files and the look-ahead's thread share ownership), and calls it from every thread that

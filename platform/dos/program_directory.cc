@@ -93,6 +93,7 @@ std::unique_ptr<ProgramDirectory> ProgramDirectory::At(const std::string& host_d
                                                        std::shared_ptr<HostCalls> host_calls) {
   UniqueFd descriptor(open(host_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!descriptor.valid()) return nullptr;
+  if (!host_calls) host_calls = HostCalls::Real();
   return std::unique_ptr<ProgramDirectory>(
       new ProgramDirectory(std::move(descriptor), std::move(host_calls)));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "krax/console_output.h"
@@ -233,10 +234,13 @@ TEST_F(WalkFaultsTest, ARefusedEraseLeavesTheFileUnfilled) {
   EXPECT_TRUE(krax.totals.warning);
 }
 
-// A file whose status cannot be read is reported, not passed over, and nothing is done to it.
+// A file whose status cannot be read is reported, not passed over, and nothing is done to it;
+// in a directory large enough for its entries to be looked at ahead, on another thread.
 TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
   tree_.WriteFile("BAD.TXT", "data");
   tree_.WriteFile("GOOD.TXT");
+  for (int i = 0; i < 100; ++i)
+    tree_.WriteFile("KEEP" + std::to_string(i) + ".DAT");
   Krax krax = MakeKrax(keyboard_);
   krax.options.verbose = true;
   test::ScopedFaults faults(*seam_, [](dos::HostCall call, std::string_view name) {
@@ -248,6 +252,7 @@ TEST_F(WalkFaultsTest, AnUnreadableStatusIsReportedWithTheWarning) {
   EXPECT_TRUE(krax.totals.warning);
   EXPECT_EQ(tree_.ReadFile("BAD.TXT"), "data");
   EXPECT_FALSE(tree_.Exists("GOOD.TXT"));
+  EXPECT_TRUE(tree_.Exists("KEEP99.DAT"));
   EXPECT_EQ(krax.totals.files, 1);
 }
 

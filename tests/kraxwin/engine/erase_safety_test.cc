@@ -34,10 +34,13 @@ TEST_F(EngineTest, ARefusedEraseLeavesTheFileUnfilled) {
   EXPECT_EQ(c.ReadFile("Z/A.TXT"), "secret");
 }
 
-// A file whose status cannot be read is shown not deleted, and nothing is done to it.
+// A file whose status cannot be read is shown not deleted, and nothing is done to it; in a
+// directory large enough for its entries to be looked at ahead, on another thread.
 TEST_F(EngineTest, AnUnreadableStatusIsShownNotDeleted) {
   c.WriteFile("Z/BAD.TXT", "data");
   c.WriteFile("Z/GOOD.TXT", "abc");
+  for (int i = 0; i < 100; ++i)
+    c.WriteFile("Z/KEEP" + std::to_string(i) + ".DAT");
   Mount();
   test::ScopedFaults faults(*seam, [](dos::HostCall call, std::string_view name) {
     return call == dos::HostCall::Stat && name == "BAD.TXT" ? EIO : 0;
@@ -47,6 +50,7 @@ TEST_F(EngineTest, AnUnreadableStatusIsShownNotDeleted) {
             (std::vector<std::string>{"C:\\Z\\BAD.TXT - NOT Deleted (Input/output error)",
                                       "C:\\Z\\GOOD.TXT - 3 - Deleted "}));
   EXPECT_EQ(c.ReadFile("Z/BAD.TXT"), "data");
+  EXPECT_TRUE(c.Exists("Z/KEEP99.DAT"));
 }
 
 // A file bound over an entry (as containers bind /etc/hosts) is another tree's: neither

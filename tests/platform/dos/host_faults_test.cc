@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/dos/attributes.h"
+#include "platform/dos/search.h"
 #include "tests/platform/dos/drive_fixture.h"
 #include "tests/support/scoped_faults.h"
 
@@ -132,6 +134,31 @@ TEST_F(HostFaultsTest, EachFileSystemMakesItsCallsThroughItsOwnSeam) {
   EXPECT_EQ(other_listing.results, (std::map<Error, int>{{Error::None, 100}}));
   EXPECT_EQ(seen_by_seam, std::set<char>{'a'});
   EXPECT_EQ(seen_by_other_seam, std::set<char>{'b'});
+}
+
+// What a file system opened keeps its host calls: a search that outlives the file system, and
+// the test's own hold on the seam, goes on making its calls, the look-ahead thread's included,
+// through that seam.
+TEST_F(HostFaultsTest, ASearchOutlivingItsFileSystemKeepsItsSeam) {
+  for (int i = 0; i < 100; ++i)
+    tree.WriteFile("big/f" + std::to_string(i));
+  std::atomic<int> looks{0};
+  auto own_seam = std::make_shared<test::FaultSeam>();
+  own_seam->Set([&looks](HostCall call, std::string_view) {
+    if (call == HostCall::Stat) ++looks;
+    return 0;
+  });
+  std::unique_ptr<FileSystem> file_system = test::MountTree(tree, "big", own_seam);
+  ASSERT_TRUE(file_system);
+  own_seam.reset();
+  FindRecord record;
+  ASSERT_EQ(file_system->FindFirst("*.*", 0, record), Error::None);
+  file_system.reset();
+  int found = 1;
+  while (!Failed(record.search->Next(record)))
+    ++found;
+  EXPECT_EQ(found, 100);
+  EXPECT_GE(looks, 100);
 }
 
 }  // namespace
