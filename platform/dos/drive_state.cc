@@ -33,7 +33,7 @@ std::vector<std::string> HostNamesBelow(std::string_view root, std::string_view 
 
 std::unique_ptr<DriveState> DriveState::Open(std::string_view drive_table,
                                              std::string_view host_working_directory,
-                                             std::shared_ptr<HostCalls> host_calls,
+                                             const std::shared_ptr<HostCalls>& host_calls,
                                              std::string& error) {
   const std::optional<std::vector<DriveRoot>> roots = ParseDriveTable(drive_table, error);
   if (!roots) {

@@ -20,7 +20,7 @@ class DriveState {
   // `error` set, when either is unusable.
   static std::unique_ptr<DriveState> Open(std::string_view drive_table,
                                           std::string_view host_working_directory,
-                                          std::shared_ptr<HostCalls> host_calls,
+                                          const std::shared_ptr<HostCalls>& host_calls,
                                           std::string& error);
 
   int current() const { return current_; }

@@ -96,7 +96,7 @@ std::unique_ptr<FileSystem> FileSystem::Open(std::string_view drive_table,
                                              std::shared_ptr<HostCalls> host_calls) {
   if (!host_calls) host_calls = HostCalls::Real();
   std::unique_ptr<DriveState> drives =
-      DriveState::Open(drive_table, host_working_directory, std::move(host_calls), error);
+      DriveState::Open(drive_table, host_working_directory, host_calls, error);
   if (!drives) return nullptr;
   std::unique_ptr<FileSystem> file_system(new FileSystem);
   file_system->drives_ = std::move(drives);
