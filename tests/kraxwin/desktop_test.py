@@ -3,7 +3,8 @@
 
 Run under an X server and inside a session bus (see CMakeLists.txt): starts the accessibility
 bus, starts kraxwin on a temporary drive, saves a screenshot of its window to OUTPUT_DIR, checks
-the window's size against the panel's template, reads its controls through AT-SPI, opens the
+the window's size against the panel's template, reads its controls through AT-SPI, hears a
+file's host name where its list shows an alias, opens the
 About box and the help window from their buttons, lists a deep directory and hears the end of
 the run announced, enlarges the window and saves a screenshot of the whole screen
 (enlarged.png), and closes the window as a window manager would, expecting exit code 0.
@@ -11,6 +12,7 @@ Usage: desktop_test.py KRAXWIN OUTPUT_DIR
 """
 import ctypes
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -28,6 +30,8 @@ ABOUT_BUTTON_UNITS = (71, 14)
 HELP_TITLE = "Notepad - KRAX_ENW.HLP"
 # Where the panel starts: deep enough that the path line must be cut.
 DEEP = ["WORK", "PROJECTS", "ARCHIVES", "OLDFILES", "BACKUPS", "DAILY", "MONDAY"]
+# A file of the start directory that DOS knows by an alias only.
+HOST_NAME = "report_2021.txt"
 
 
 def close_window(window):
@@ -95,6 +99,21 @@ def check_governed_names(found):
         fail("the drive list is not named after its box")
 
 
+def check_host_name_in_file_list(found):
+    """A file whose 8.3 name is an alias carries its host name as the accessible description of
+    its line in the file list, as a screen reader reads it after the name; a file whose 8.3 name
+    is its host name carries none."""
+    items = {item.name: item.description for item in found.get("list item", [])}
+    aliases = [name for name in items if re.fullmatch(r"RE~[0-9A-Z]{5}\.TXT", name)]
+    if len(aliases) != 1:
+        fail("no single alias of report_2021.txt in the lists: %r" % sorted(items))
+    if items[aliases[0]] != HOST_NAME:
+        fail("%s is described as %r" % (aliases[0], items[aliases[0]]))
+    if items.get("MONDAY.LOG") != "":
+        fail("MONDAY.LOG is described as %r" % items.get("MONDAY.LOG"))
+    print("file list: %s described as %r" % (aliases[0], HOST_NAME))
+
+
 def check_help_window(app, found):
     """Help with no $KRAX_NOTEPAD opens the program's own window holding the help text, and Esc
     closes it."""
@@ -135,7 +154,7 @@ def list_and_hear_the_end(window, found):
     if not pump_events(30, lambda: heard):
         fail("no announcement of the run's end")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    if heard != ["Listing ended: 3 Files, 0 Directories, 39 Bytes"]:
+    if heard != ["Listing ended: 4 Files, 0 Directories, 44 Bytes"]:
         fail("announced %r" % heard)
     print("announced: %r" % heard[0])
 
@@ -161,7 +180,7 @@ def main():
     drive = tempfile.mkdtemp()
     deep = os.path.join(drive, *DEEP)
     os.makedirs(deep)
-    for name, size in (("MONDAY.LOG", 20), ("REPORT.TXT", 12), ("TOTALS.CSV", 7)):
+    for name, size in (("MONDAY.LOG", 20), ("REPORT.TXT", 12), ("TOTALS.CSV", 7), (HOST_NAME, 5)):
         with open(os.path.join(deep, name), "w") as file:
             file.write("x" * size)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -196,6 +215,7 @@ def main():
         if len(found.get("list", [])) != 4:
             fail("expected the four lists, found %d" % len(found.get("list", [])))
         check_governed_names(found)
+        check_host_name_in_file_list(found)
         edits = [n for n in found.get("text", [])]
         if not any(n.name == "Files/Directories to delete" for n in edits):
             fail("the selection edit line has no name")
