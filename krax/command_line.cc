@@ -15,7 +15,6 @@
 #include "krax/specifications.h"
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
-#include "platform/deletion/path_line.h"
 
 namespace krax {
 
@@ -113,12 +112,8 @@ bool CheckNotCut(Krax& krax, const std::string& specification) {
                        specification}));
   Refuse(krax, Pick(krax.options, "It would be cut: type the short name that KRAX /L shows.",
                     "Il serait coupé : tapez le nom court que montre KRAX /L."));
-  std::string host;
-  const std::string short_name = krax.fs.ShortNameOfHostName(specification, &host);
-  if (!short_name.empty()) {
-    Refuse(krax,
-           Concat({dos::ShownHostName(host), Pick(krax.options, " is ", " est "), short_name}));
-  }
+  if (const std::string answer = ShortNameToType(krax, specification); !answer.empty())
+    Refuse(krax, answer);
   return false;
 }
 

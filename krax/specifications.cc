@@ -11,6 +11,7 @@
 #include "krax/text.h"
 #include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
+#include "platform/dos/short_name.h"
 
 namespace krax {
 
@@ -95,15 +96,19 @@ void ReportSkippedEntry(Krax& krax, std::string_view list, std::size_t line, std
   krax.totals.warning = true;
 }
 
-// The reason a line's entry is not walked, or empty.
-std::string_view SkipReason(const Options& options, std::string_view line,
-                            const std::string& entry) {
+// The reason a line's entry is not walked, with the 8.3 name to write instead of a long one
+// when there is one; empty when the entry is walked.
+std::string SkipReason(Krax& krax, std::string_view line, const std::string& entry) {
   if (!entry.empty() && WouldBeCut(entry)) {
-    return Pick(options, "not a DOS 8.3 name, it would be cut",
-                "pas un nom DOS 8.3, il serait coupé");
+    std::string why(Pick(krax.options, "not a DOS 8.3 name, it would be cut",
+                         "pas un nom DOS 8.3, il serait coupé"));
+    if (const std::string answer = ShortNameToType(krax, entry); !answer.empty())
+      why += Concat({Pick(krax.options, "; ", " ; "), answer});
+    return why;
   }
   if (entry.empty() && line.size() > kListLineChars) {
-    return Pick(options, "longer than 4096 characters", "plus de 4096 caractères");
+    return std::string(
+        Pick(krax.options, "longer than 4096 characters", "plus de 4096 caractères"));
   }
   return {};
 }
@@ -116,6 +121,13 @@ RunEnd ResolveSpecification(Krax& krax, std::string_view specification) {
   if (krax.options.verbose) ReportStartDirectoryGone(krax);
   ShowSummary(krax);
   return RunEnd::StartDirectoryGone;
+}
+
+std::string ShortNameToType(Krax& krax, std::string_view specification) {
+  std::string host;
+  const std::string short_name = krax.fs.ShortNameOfHostName(specification, &host);
+  if (short_name.empty()) return {};
+  return Concat({dos::ShownHostName(host), Pick(krax.options, " is ", " est "), short_name});
 }
 
 std::string ListFileNotFound(const Options& options, std::string_view name) {
@@ -144,7 +156,7 @@ RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
   for (std::size_t number = 1; list.ReadLine(line, kListLineChars + 1); ++number) {
     if (EscWaiting(krax.keyboard)) return RunEnd::Stopped;
     const std::string entry = ListEntry(line);
-    if (const std::string_view why = SkipReason(krax.options, line, entry); !why.empty()) {
+    if (const std::string why = SkipReason(krax, line, entry); !why.empty()) {
       ReportSkippedEntry(krax, name, number, why);
       continue;
     }
