@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/dos/drive_table.h"
+
 namespace krax {
 
 namespace {
@@ -22,8 +24,7 @@ FileSpec SplitSpecification(std::string_view specification) {
 }
 
 std::string WithDosSeparators(std::string path) {
-  const bool drive = path.size() >= 2 && path[1] == ':' &&
-                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  const bool drive = path.size() >= 2 && path[1] == ':' && dos::DriveOfLetter(path[0]) >= 0;
   if (drive) std::replace(path.begin() + 2, path.end(), '/', '\\');
   return path;
 }

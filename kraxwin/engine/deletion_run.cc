@@ -94,10 +94,6 @@ void ScanEverySelectedDrive(Engine& engine, const SelectionEntry& entry, DateBou
   }
 }
 
-char UpperLetter(char c) {
-  return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 // Makes the entry's drive and directory current and scans them. An entry with neither is
 // taken where the previous one left the current drive and directory.
 void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds bounds) {
@@ -105,7 +101,7 @@ void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds b
   if (RefusedAsAmbiguous(engine, entry.drive + entry.directory + entry.mask)) return;
   if (!entry.drive.empty()) {
     // A drive that cannot be made current is never replaced by the current one.
-    const int drive = UpperLetter(entry.drive[0]) - 'A';
+    const int drive = dos::DriveOfLetter(entry.drive[0]);
     if (!fs.DriveExists(drive)) {
       engine.host.Warn(std::string(kCannotChange) + entry.drive + entry.directory);
       return;
