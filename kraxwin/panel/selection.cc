@@ -1,5 +1,7 @@
 #include "kraxwin/panel/selection.h"
 
+#include "platform/deletion/path_line.h"
+
 namespace kraxwin {
 
 namespace {
@@ -12,13 +14,6 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
-// The current path followed by a backslash unless it already ends in one (at a root).
-std::string PathPrefix(std::string_view current_path) {
-  std::string prefix(current_path);
-  if (prefix.empty() || prefix.back() != '\\') prefix += '\\';
-  return prefix;
-}
-
 }  // namespace
 
 std::optional<std::string> DirectoryEntry(std::string_view current_path, std::string_view answer,
@@ -28,7 +23,7 @@ std::optional<std::string> DirectoryEntry(std::string_view current_path, std::st
   if (answer.size() >= 2 && answer[1] == ':') {
     entry = std::string(answer) + "\\*.*";
   } else {
-    entry = PathPrefix(current_path) + std::string(answer);
+    entry = deletion::PathLine(current_path, answer);
     if (recursively) {
       entry.pop_back();
     } else {
@@ -39,7 +34,7 @@ std::optional<std::string> DirectoryEntry(std::string_view current_path, std::st
 }
 
 std::string FileEntry(std::string_view current_path, std::string_view name) {
-  return UpperAscii(PathPrefix(current_path) + std::string(name) + ',');
+  return UpperAscii(deletion::PathLine(current_path, name) + ',');
 }
 
 AddOutcome AddBelow(std::string& selection, std::string_view entry) {
