@@ -15,6 +15,7 @@
 #include "krax/specifications.h"
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
+#include "platform/dos/file_spec.h"
 
 namespace krax {
 
@@ -107,7 +108,7 @@ bool CheckNoInnerBlank(Krax& krax, std::string_view argument) {
 
 // A specification whose last part the split would cut names another file than the one typed.
 bool CheckNotCut(Krax& krax, const std::string& specification) {
-  if (!WouldBeCut(specification)) return true;
+  if (!dos::WouldBeCut(specification)) return true;
   Refuse(krax, Concat({Pick(krax.options, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
                        specification}));
   Refuse(krax, Pick(krax.options, "It would be cut: type the short name that KRAX /L shows.",

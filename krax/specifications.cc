@@ -11,6 +11,7 @@
 #include "krax/text.h"
 #include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
+#include "platform/dos/file_spec.h"
 #include "platform/dos/short_name.h"
 
 namespace krax {
@@ -26,8 +27,8 @@ bool AppliesAcrossDrives(const Options& options, std::string_view specification)
 // An exact name that several host entries bear, as the specification's name or a directory on
 // its path, could mean either: the specification is refused before it touches anything, with
 // the host names it stands for. True when refused.
-bool RefusedAsAmbiguous(Krax& krax, const FileSpec& spec) {
-  const std::string path = spec.directory + spec.Mask();
+bool RefusedAsAmbiguous(Krax& krax, const dos::FileSpec& spec) {
+  const std::string path = spec.DriveAndDirectory() + spec.Mask();
   const std::vector<std::string> hosts = krax.fs.AmbiguousHostNames(path);
   if (hosts.empty()) return false;
   const Options& options = krax.options;
@@ -43,9 +44,10 @@ bool RefusedAsAmbiguous(Krax& krax, const FileSpec& spec) {
 
 RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_drive) {
   for (char letter = first_drive; letter <= 'Z'; ++letter) {
-    const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
+    const dos::FileSpec spec =
+        dos::SplitSpecification(std::string{letter, ':'}.append(specification));
     if (RefusedAsAmbiguous(krax, spec)) continue;
-    const std::string directory = WithoutTrailingBackslash(spec.directory);
+    const std::string directory = WithoutTrailingBackslash(spec.DriveAndDirectory());
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) continue;
     if (ScanDirectory(krax, spec.Mask()) == RunEnd::Stopped) return RunEnd::Stopped;
   }
@@ -53,10 +55,10 @@ RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_d
 }
 
 RunEnd WalkOnce(Krax& krax, std::string_view specification) {
-  const FileSpec spec = SplitSpecification(specification);
+  const dos::FileSpec spec = dos::SplitSpecification(specification);
   if (RefusedAsAmbiguous(krax, spec)) return RunEnd::Finished;
-  if (!spec.directory.empty()) {
-    const std::string directory = WithoutTrailingBackslash(spec.directory);
+  if (const std::string path = spec.DriveAndDirectory(); !path.empty()) {
+    const std::string directory = WithoutTrailingBackslash(path);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {
       krax.totals.failure = true;
       if (krax.options.verbose) {
@@ -99,7 +101,7 @@ void ReportSkippedEntry(Krax& krax, std::string_view list, std::size_t line, std
 // The reason a line's entry is not walked, with the 8.3 name to write instead of a long one
 // when there is one; empty when the entry is walked.
 std::string SkipReason(Krax& krax, std::string_view line, const std::string& entry) {
-  if (!entry.empty() && WouldBeCut(entry)) {
+  if (!entry.empty() && dos::WouldBeCut(entry)) {
     std::string why(Pick(krax.options, "not a DOS 8.3 name, it would be cut",
                          "pas un nom DOS 8.3, il serait coupé"));
     if (const std::string answer = ShortNameToType(krax, entry); !answer.empty())
