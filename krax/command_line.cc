@@ -16,6 +16,7 @@
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
 #include "platform/dos/file_spec.h"
+#include "platform/dos/short_name.h"
 
 namespace krax {
 
@@ -148,7 +149,7 @@ std::vector<std::string> SplitCommandTail(const std::vector<std::string>& argume
         ++end;
       if (end > at) {
         parameters.push_back(
-            WithDosSeparators(UpperCase(std::string_view(argument).substr(at, end - at))));
+            WithDosSeparators(dos::UpperAscii(std::string_view(argument).substr(at, end - at))));
       }
       at = end;
     }

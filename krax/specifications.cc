@@ -143,7 +143,7 @@ std::string ListEntry(std::string_view line) {
     ++end;
   // A cut entry would name another path than the one written: take nothing rather.
   if (end > kListLineChars) return {};
-  return WithDosSeparators(UpperCase(line.substr(0, end)));
+  return WithDosSeparators(dos::UpperAscii(line.substr(0, end)));
 }
 
 RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {

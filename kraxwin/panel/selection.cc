@@ -1,20 +1,9 @@
 #include "kraxwin/panel/selection.h"
 
 #include "platform/deletion/path_line.h"
+#include "platform/dos/short_name.h"
 
 namespace kraxwin {
-
-namespace {
-
-// Only a to z are raised; other characters stay as they are.
-std::string UpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-}  // namespace
 
 std::optional<std::string> DirectoryEntry(std::string_view current_path, std::string_view answer,
                                           bool recursively) {
@@ -30,11 +19,11 @@ std::optional<std::string> DirectoryEntry(std::string_view current_path, std::st
       entry += "*.*";
     }
   }
-  return UpperAscii(entry + ',');
+  return dos::UpperAscii(entry + ',');
 }
 
 std::string FileEntry(std::string_view current_path, std::string_view name) {
-  return UpperAscii(deletion::PathLine(current_path, name) + ',');
+  return dos::UpperAscii(deletion::PathLine(current_path, name) + ',');
 }
 
 AddOutcome AddBelow(std::string& selection, std::string_view entry) {
