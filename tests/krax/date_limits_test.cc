@@ -34,12 +34,7 @@ TEST(ReadDate, FieldsOrderYearsAndBounds) {
   };
   for (const DateCase& test : cases) {
     SCOPED_TRACE(std::string(test.parameter) + (test.english ? " English" : " French"));
-    const std::optional<dos::DateTime> date = ReadDate(test.parameter, test.english);
-    ASSERT_EQ(date.has_value(), test.expected.has_value());
-    if (!date) continue;
-    EXPECT_EQ(date->year, test.expected->year);
-    EXPECT_EQ(date->month, test.expected->month);
-    EXPECT_EQ(date->day, test.expected->day);
+    EXPECT_EQ(ReadDate(test.parameter, test.english), test.expected);
   }
 }
 

@@ -33,12 +33,7 @@ TEST(ReadDateField, PositionsOrderYearWindowAndRange) {
   };
   for (const DateCase& test : cases) {
     SCOPED_TRACE(std::string(test.text) + (test.month_first ? " month first" : " day first"));
-    const std::optional<dos::DateTime> date = ReadDateField(test.text, test.month_first);
-    ASSERT_EQ(date.has_value(), test.expected.has_value());
-    if (!date) continue;
-    EXPECT_EQ(date->year, test.expected->year);
-    EXPECT_EQ(date->month, test.expected->month);
-    EXPECT_EQ(date->day, test.expected->day);
+    EXPECT_EQ(ReadDateField(test.text, test.month_first), test.expected);
   }
 }
 

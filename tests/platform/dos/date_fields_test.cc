@@ -49,13 +49,7 @@ TEST(DateOfFields, OrderYearWindowAndRanges) {
   for (const FieldsCase& test : cases) {
     SCOPED_TRACE(std::to_string(test.first) + " " + std::to_string(test.second) + " " +
                  std::to_string(test.year) + (test.month_first ? " month first" : " day first"));
-    const std::optional<DateTime> date =
-        DateOfFields(test.first, test.second, test.year, test.month_first);
-    ASSERT_EQ(date.has_value(), test.expected.has_value());
-    if (!date) continue;
-    EXPECT_EQ(date->year, test.expected->year);
-    EXPECT_EQ(date->month, test.expected->month);
-    EXPECT_EQ(date->day, test.expected->day);
+    EXPECT_EQ(DateOfFields(test.first, test.second, test.year, test.month_first), test.expected);
   }
 }
 
