@@ -21,10 +21,9 @@ constexpr int kLabelChars = 14;  // every result label has this length
 deletion::WalkRules RulesOf(const Options& options, const DateLimits& limits) {
   // Without S, any one of read-only, hidden and system keeps an entry out.
   const deletion::AttributeFilter special =
-      options.special_files
-          ? deletion::AttributeFilter{}
-          : deletion::AttributeFilter{{dos::attr::kReadOnly, dos::attr::kHidden,
-                                       dos::attr::kSystem}};
+      options.special_files ? deletion::AttributeFilter{}
+                            : deletion::AttributeFilter{
+                                  {dos::attr::kReadOnly, dos::attr::kHidden, dos::attr::kSystem}};
   return deletion::WalkRules{
       .list_only = options.list_only,
       .recursive = options.recursive,
@@ -128,9 +127,9 @@ bool ConsoleHost::Report(const deletion::Event& entry) {
       break;
     case deletion::Outcome::NotTaken:
       GoToLineStart(entry);
-      SayLine(krax_, deletion::PathLine(entry.directory, entry.entry)
-                         .append(Pick(" - Directory : NOT deleted.",
-                                      " - Répertoire : NON détruit.")));
+      SayLine(krax_,
+              deletion::PathLine(entry.directory, entry.entry)
+                  .append(Pick(" - Directory : NOT deleted.", " - Répertoire : NON détruit.")));
       break;
     case deletion::Outcome::Unreadable:
       if (!verbose && !krax_.options.list_only) break;
@@ -147,8 +146,9 @@ bool ConsoleHost::Report(const deletion::Event& entry) {
 
 bool ConsoleHost::CannotEnter(std::string_view path, int reason) {
   if (!PageTick(krax_)) return false;
-  SayLine(krax_, Concat({path, Pick(" - Cannot change to this directory", " - Répertoire inaccessible"),
-                         deletion::ReasonSuffix(reason, krax_.options.english)}));
+  SayLine(krax_,
+          Concat({path, Pick(" - Cannot change to this directory", " - Répertoire inaccessible"),
+                  deletion::ReasonSuffix(reason, krax_.options.english)}));
   return true;
 }
 
@@ -156,8 +156,8 @@ bool ConsoleHost::CannotEnter(std::string_view path, int reason) {
 
 RunEnd ScanDirectory(Krax& krax, std::string_view mask) {
   ConsoleHost host(krax);
-  const deletion::WalkEnd end = deletion::WalkDirectory(
-      krax.fs, mask, RulesOf(krax.options, krax.limits), host, krax.totals);
+  const deletion::WalkEnd end =
+      deletion::WalkDirectory(krax.fs, mask, RulesOf(krax.options, krax.limits), host, krax.totals);
   return end == deletion::WalkEnd::Stopped ? RunEnd::Stopped : RunEnd::Finished;
 }
 

@@ -149,12 +149,12 @@ Next Walk::Step(Level& level) {
   if (!level.started && !level.searching_subdirectories && !HasWildcard(level.mask)) {
     if (const Next refused = RefuseAmbiguousName(level); refused != Next::GoOn) return refused;
   }
-  const dos::Error found =
-      level.started ? fs_.FindNext(level.record)
-      : level.searching_subdirectories
-          ? fs_.FindFirst("*.*", dos::attr::kDirectory, level.record,
-                          dos::SearchFor::Subdirectories)
-          : fs_.FindFirst(level.mask, dos::attr::kAllEntries, level.record, dos::SearchFor::Entries);
+  const dos::Error found = level.started ? fs_.FindNext(level.record)
+                           : level.searching_subdirectories
+                               ? fs_.FindFirst("*.*", dos::attr::kDirectory, level.record,
+                                               dos::SearchFor::Subdirectories)
+                               : fs_.FindFirst(level.mask, dos::attr::kAllEntries, level.record,
+                                               dos::SearchFor::Entries);
   level.started = true;
   if (found == dos::Error::NoMoreFiles || found == dos::Error::FileNotFound) {
     return EndSearch(level);
@@ -249,8 +249,8 @@ Next Walk::HandleFile(const dos::FindRecord& entry) {
   if (rules_.list_only) return Count(event, Outcome::Listed, totals_.files, entry.size);
   // After a question, a pause or a change made to the file, its name must still lead to the
   // file the search found; otherwise nothing came between the search's look and the erase.
-  const bool recheck = asked || rules_.pauses_before_erase || event.zero_fill ||
-                       (entry.attrib & kSpecialBits) != 0;
+  const bool recheck =
+      asked || rules_.pauses_before_erase || event.zero_fill || (entry.attrib & kSpecialBits) != 0;
   return Erase(event, recheck);
 }
 

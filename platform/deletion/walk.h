@@ -68,11 +68,11 @@ enum class Answer {
 
 // What became of an entry the walk handled.
 enum class Outcome {
-  Listed,      // list only: the entry would have been deleted
-  Deleted,     // gone; a file with its data overwritten when `zero_fill`
-  NotDeleted,  // still there, for `reason`
-  NotTaken,    // a directory met without recursion
-  Unreadable,  // found but its status could not be read: nothing is known of it, nothing done
+  Listed,          // list only: the entry would have been deleted
+  Deleted,         // gone; a file with its data overwritten when `zero_fill`
+  NotDeleted,      // still there, for `reason`
+  NotTaken,        // a directory met without recursion
+  Unreadable,      // found but its status could not be read: nothing is known of it, nothing done
   AttributesKept,  // its special attributes could not be cleared; the erase or removal follows
 };
 
@@ -106,7 +106,7 @@ class WalkHost {
   virtual bool StopRequested() = 0;
 };
 
-enum class [[nodiscard]] WalkEnd { Finished, Stopped };
+enum class [[nodiscard]] WalkEnd{Finished, Stopped};
 
 // Lists or deletes what the mask matches in the current directory: files through the dates,
 // the attribute filter and the questions; with recursion the matching directories with their
