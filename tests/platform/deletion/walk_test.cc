@@ -31,7 +31,10 @@ class ScriptedWalkHost : public WalkHost {
     answers.pop_front();
     return answer;
   }
-  bool Starting(const Event& /*entry*/) override { return true; }
+  bool Starting(const Event& entry) override {
+    if (on_starting) on_starting(PathLine(entry.directory, entry.entry));
+    return true;
+  }
   bool Report(const Event& entry) override {
     static constexpr const char* kOutcomes[] = {"listed",    "deleted",    "not deleted",
                                                 "not taken", "unreadable", "attributes kept"};
@@ -51,6 +54,7 @@ class ScriptedWalkHost : public WalkHost {
 
   std::deque<Answer> answers;  // questions beyond them are answered Skip
   std::function<void(const std::string& path)> on_question;
+  std::function<void(const std::string& path)> on_starting;  // what may come before an erase
   int stop_at_poll = -1;
   int polls = 0;
   std::vector<std::string> events;
@@ -69,8 +73,8 @@ const AttributeFilter kHiddenSystemOrReadOnly{{attr::kHidden | attr::kSystem, at
 class WalkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* file : {"T/A.TXT", "T/B.TMP", "T/RO.TXT", "T/HID.TXT", "T/HS.TXT",
-                             "T/D/C.TXT", "T/D/E/F.TXT", "T/X/G.TXT", "T/OLD.TXT"}) {
+    for (const char* file : {"T/A.TXT", "T/B.TMP", "T/RO.TXT", "T/HID.TXT", "T/HS.TXT", "T/D/C.TXT",
+                             "T/D/E/F.TXT", "T/X/G.TXT", "T/OLD.TXT"}) {
       tree_.WriteFile(file, "abc");
     }
     tree_.SetModified("T/OLD.TXT", test::LocalTime(1990, 6, 1, 12, 0, 0));
@@ -117,9 +121,9 @@ TEST_F(WalkTest, TableOfRulesMasksAndAnswers) {
   older.older = 0x1C210000;  // before 1994-01-01
   WalkRules ask = Recursive(plain);
   ask.ask_files = ask.ask_directories = true;
-  const std::vector<std::string> everything = {
-      "A.TXT",   "B.TMP", "D", "D/C.TXT", "D/E", "D/E/F.TXT", "HID.TXT", "HS.TXT",
-      "OLD.TXT", "RO.TXT", "X", "X/G.TXT"};
+  const std::vector<std::string> everything = {"A.TXT",   "B.TMP",     "D",       "D/C.TXT",
+                                               "D/E",     "D/E/F.TXT", "HID.TXT", "HS.TXT",
+                                               "OLD.TXT", "RO.TXT",    "X",       "X/G.TXT"};
   const struct {
     const char* name;
     const char* mask;
@@ -168,8 +172,7 @@ TEST_F(WalkTest, TableOfRulesMasksAndAnswers) {
        keep,
        {},
        {"deleted C:\\T\\D\\C.TXT", "deleted C:\\T\\D\\E\\F.TXT"},
-       {"A.TXT", "B.TMP", "D", "D/E", "HID.TXT", "HS.TXT", "OLD.TXT", "RO.TXT", "X",
-        "X/G.TXT"}},
+       {"A.TXT", "B.TMP", "D", "D/E", "HID.TXT", "HS.TXT", "OLD.TXT", "RO.TXT", "X", "X/G.TXT"}},
       {"list only changes nothing",
        "D",
        list,
@@ -252,9 +255,9 @@ TEST_F(WalkTest, AStopEndsEveryLevelAndClimbsBack) {
     EXPECT_EQ(Walk("D", rules), WalkEnd::Stopped);
     EXPECT_EQ(fs_->CurrentDirectory(), "C:\\T");
   }
-  EXPECT_EQ(host_.events, (std::vector<std::string>{"deleted C:\\T\\D\\C.TXT",
-                                                    "deleted C:\\T\\D\\E\\F.TXT",
-                                                    "deleted C:\\T\\D\\E", "deleted C:\\T\\D"}));
+  EXPECT_EQ(host_.events,
+            (std::vector<std::string>{"deleted C:\\T\\D\\C.TXT", "deleted C:\\T\\D\\E\\F.TXT",
+                                      "deleted C:\\T\\D\\E", "deleted C:\\T\\D"}));
 }
 
 // An exact name two entries of a directory bear takes neither, at any level of the walk; the
@@ -265,12 +268,50 @@ TEST_F(WalkTest, AnExactNameOfTwinsIsRefusedAtEveryLevel) {
   tree_.WriteFile("T/D/readme.txt", "abc");
   tree_.WriteFile("T/X/README.TXT", "abc");
   EXPECT_EQ(Walk("README.TXT", Recursive(WalkRules{})), WalkEnd::Finished);
-  EXPECT_EQ(host_.events, (std::vector<std::string>{
-                              "deleted C:\\T\\README.TXT",
-                              "ambiguous C:\\T\\D\\README.TXT = README.TXT, readme.txt",
-                              "deleted C:\\T\\X\\README.TXT"}));
+  EXPECT_EQ(host_.events,
+            (std::vector<std::string>{"deleted C:\\T\\README.TXT",
+                                      "ambiguous C:\\T\\D\\README.TXT = README.TXT, readme.txt",
+                                      "deleted C:\\T\\X\\README.TXT"}));
   EXPECT_TRUE(tree_.Exists("T/D/README.TXT") && tree_.Exists("T/D/readme.txt"));
   EXPECT_TRUE(totals_.warning);
+}
+
+// Between the search's look and the erase another file takes the name. Where something may
+// have come between them (a fill to come, a pause, a change of attributes) the name must still
+// lead to the file looked at, and the newcomer keeps its name and data; otherwise the name
+// goes, as rm's own look decides.
+TEST_F(WalkTest, AFileSwappedInBeforeItsEraseIsLeftWhereTheWalkRechecks) {
+  WalkRules fill;
+  fill.zero_fill = true;
+  WalkRules pauses;
+  pauses.pauses_before_erase = true;
+  const struct {
+    const char* name;
+    const char* file;
+    WalkRules rules;
+    bool rechecked;
+  } cases[] = {
+      {"a fill", "A.TXT", fill, true},
+      {"a pause", "A.TXT", pauses, true},
+      {"special bits cleared", "RO.TXT", WalkRules{}, true},
+      {"nothing between", "A.TXT", WalkRules{}, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    SetUp();
+    host_ = ScriptedWalkHost();
+    tree_.WriteFile("NEWCOMER", "new");
+    const std::string file = std::string("T/") + test.file;
+    host_.on_starting = [&](const std::string&) {
+      std::filesystem::rename(tree_.Path("NEWCOMER"), tree_.Path(file));
+    };
+    EXPECT_EQ(Walk(test.file, test.rules), WalkEnd::Finished);
+    EXPECT_EQ(tree_.Exists(file), test.rechecked);
+    if (test.rechecked) {
+      EXPECT_EQ(tree_.ReadFile(file), "new");
+      EXPECT_EQ(host_.events.back(), "not deleted C:\\T\\" + std::string(test.file));
+    }
+  }
 }
 
 // Deeper than the levels that keep a descriptor open, an ancestor moved away: ".." no longer
