@@ -1,5 +1,6 @@
 #include "platform/deletion/walk.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/deletion/date_bounds.h"
@@ -95,6 +96,7 @@ class Walk {
   Next RefuseAmbiguousName(Level& level);
   Next EndSearch(Level& level);
   Next HandleFile(const dos::FindRecord& entry);
+  std::optional<Next> Ask(Event& event);
   Next HandleDirectory(Level& level);
   Next HandleUnreadable(Level& level);
   Next RemoveEmptiedDirectory(const dos::FindRecord& entry);
@@ -231,19 +233,7 @@ Next Walk::HandleFile(const dos::FindRecord& entry) {
   if (!selected) return Next::GoOn;
   const bool asked = rules_.ask_files && !rules_.list_only;
   if (asked) {
-    switch (host_.Ask(event)) {
-      case Answer::Take:
-        break;
-      case Answer::TakeWithZeroFill:
-        event.zero_fill = true;
-        break;
-      case Answer::Skip:
-        return Next::GoOn;
-      case Answer::EndLevel:
-        return Next::EndLevel;
-      case Answer::Stop:
-        return Next::Stop;
-    }
+    if (const std::optional<Next> declined = Ask(event)) return *declined;
   }
   if (!host_.Starting(event)) return Next::Stop;
   if (rules_.list_only) return Count(event, Outcome::Listed, totals_.files, entry.size);
@@ -252,6 +242,25 @@ Next Walk::HandleFile(const dos::FindRecord& entry) {
   const bool recheck =
       asked || rules_.pauses_before_erase || event.zero_fill || (entry.attrib & kSpecialBits) != 0;
   return Erase(event, recheck);
+}
+
+// Asks the user about the entry: nothing when it is taken (a file's answer may add the zero
+// fill), else what follows.
+std::optional<Next> Walk::Ask(Event& event) {
+  switch (host_.Ask(event)) {
+    case Answer::TakeWithZeroFill:
+      if (!event.is_directory) event.zero_fill = true;
+      return std::nullopt;
+    case Answer::Take:
+      return std::nullopt;
+    case Answer::Skip:
+      return Next::GoOn;
+    case Answer::EndLevel:
+      return Next::EndLevel;
+    case Answer::Stop:
+      break;
+  }
+  return Next::Stop;
 }
 
 Next Walk::Erase(Event& event, bool recheck) {
@@ -269,17 +278,7 @@ Next Walk::HandleDirectory(Level& level) {
   if (!rules_.recursive) return Report(event, Outcome::NotTaken);
   if (!rules_.directories.Takes(level.record.attrib)) return Next::GoOn;
   if (rules_.ask_directories && !rules_.list_only) {
-    switch (host_.Ask(event)) {
-      case Answer::Take:
-      case Answer::TakeWithZeroFill:
-        break;
-      case Answer::Skip:
-        return Next::GoOn;
-      case Answer::EndLevel:
-        return Next::EndLevel;
-      case Answer::Stop:
-        return Next::Stop;
-    }
+    if (const std::optional<Next> declined = Ask(event)) return *declined;
   }
   level.removing = !rules_.keep_directories;
   // Inside a directory that matched, every entry is a candidate.
