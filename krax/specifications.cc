@@ -9,7 +9,6 @@
 #include "krax/file_spec.h"
 #include "krax/keys.h"
 #include "krax/text.h"
-#include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
 #include "platform/dos/file_spec.h"
 #include "platform/dos/short_name.h"
@@ -31,14 +30,7 @@ bool RefusedAsAmbiguous(Krax& krax, const dos::FileSpec& spec) {
   const std::string path = spec.DriveAndDirectory() + spec.Mask();
   const std::vector<std::string> hosts = krax.fs.AmbiguousHostNames(path);
   if (hosts.empty()) return false;
-  const Options& options = krax.options;
-  const std::string names = deletion::HostNameList(hosts);
-  EndLineIfNeeded(krax);
-  SayLine(krax, Concat({Pick(options, "Name of several entries : ", "Nom de plusieurs entrées : "),
-                        path, " = ", names}));
-  SayLine(krax, Pick(options, "Nothing done: pick one with a mask and /C, or rename them.",
-                     "Rien n'est fait : choisissez avec un masque et /C, ou renommez-les."));
-  krax.totals.warning = true;
+  ReportAmbiguousName(krax, path, hosts);
   return true;
 }
 

@@ -227,14 +227,14 @@ TEST(DeletionRun, DateBoundsAtTheDaysEdges) {
 // Three entries of two files each; the stop comes during the first, the second or the last,
 // and nothing after it is handled.
 TEST(DeletionRun, AStopAtTheFirstAMiddleOrTheLastEntry) {
-  // Each directory gives 4 polls: after ".", "..", A.TXT and B.TXT.
+  // Each directory gives 5 polls: before ".", "..", A.TXT and B.TXT, and at its end.
   const struct {
     int stop_at_poll;
     std::vector<std::string> left;
   } cases[] = {
       {2, {"E1/A.TXT", "E1/B.TXT", "E2/A.TXT", "E2/B.TXT", "E3/A.TXT", "E3/B.TXT"}},
-      {7, {"E2/B.TXT", "E3/A.TXT", "E3/B.TXT"}},
-      {11, {"E3/B.TXT"}},
+      {9, {"E2/B.TXT", "E3/A.TXT", "E3/B.TXT"}},
+      {14, {"E3/B.TXT"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.stop_at_poll);
