@@ -53,8 +53,8 @@ TEST_F(NamesTest, AnExactNameOfTwinsIsRefusedInEverySubdirectory) {
                               "! Name of several entries, entry skipped :\n"
                               R"(C:\R\DOCS\README.TXT = README.TXT, readme.txt)"
                               "\nPick one with a mask and Confirm Files, or rename them."}));
-  EXPECT_EQ(Left(c, "R"), (std::vector<std::string>{"docs\\", "docs\\README.TXT",
-                                                    "docs\\readme.txt", "more\\"}));
+  EXPECT_EQ(Left(c, "R"),
+            (std::vector<std::string>{"docs\\", "docs\\README.TXT", "docs\\readme.txt", "more\\"}));
 }
 
 // A file made during a run under a name an entry already bore: that name, typed later in the
