@@ -21,9 +21,6 @@ bool AttributeFilter::Takes(std::uint8_t attributes) const {
 
 namespace {
 
-constexpr std::uint8_t kSpecialBits =
-    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
-
 bool IsDotEntry(const std::string& name) {
   return name == "." || name == "..";
 }
@@ -239,8 +236,8 @@ Next Walk::HandleFile(const dos::FindRecord& entry) {
   if (rules_.list_only) return Count(event, Outcome::Listed, totals_.files, entry.size);
   // After a question, a pause or a change made to the file, its name must still lead to the
   // file the search found; otherwise nothing came between the search's look and the erase.
-  const bool recheck =
-      asked || rules_.pauses_before_erase || event.zero_fill || (entry.attrib & kSpecialBits) != 0;
+  const bool recheck = asked || rules_.pauses_before_erase || event.zero_fill ||
+                       (entry.attrib & dos::attr::kSpecial) != 0;
   return Erase(event, recheck);
 }
 

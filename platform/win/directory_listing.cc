@@ -13,9 +13,6 @@
 namespace win {
 namespace {
 
-constexpr std::uint8_t kSpecialBits =
-    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
-
 // Splits "C:\DIR\*.*" into the directory to enter ("C:\DIR", "C:", "\" or empty) and the
 // name pattern ("*.*" when none is given).
 std::pair<std::string, std::string> SplitPattern(std::string_view pattern) {
@@ -67,7 +64,7 @@ void AddFilesAndDirectories(dos::FileSystem& file_system, const std::string& nam
     if (record.attrib & dos::attr::kDirectory) {
       if (directories && record.name != ".")
         entries.Add("[" + record.name + "]", EntryNote(record));
-    } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
+    } else if (files && (record.attrib & dos::attr::kSpecial & ~mask) == 0) {
       entries.Add(record.name, EntryNote(record));
     }
   }
