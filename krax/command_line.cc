@@ -15,7 +15,8 @@
 #include "krax/specifications.h"
 #include "krax/text.h"
 #include "platform/deletion/date_bounds.h"
-#include "platform/deletion/path_line.h"
+#include "platform/dos/file_spec.h"
+#include "platform/dos/short_name.h"
 
 namespace krax {
 
@@ -108,17 +109,13 @@ bool CheckNoInnerBlank(Krax& krax, std::string_view argument) {
 
 // A specification whose last part the split would cut names another file than the one typed.
 bool CheckNotCut(Krax& krax, const std::string& specification) {
-  if (!WouldBeCut(specification)) return true;
+  if (!dos::WouldBeCut(specification)) return true;
   Refuse(krax, Concat({Pick(krax.options, "Not a DOS 8.3 name : ", "Pas un nom DOS 8.3 : "),
                        specification}));
   Refuse(krax, Pick(krax.options, "It would be cut: type the short name that KRAX /L shows.",
                     "Il serait coupé : tapez le nom court que montre KRAX /L."));
-  std::string host;
-  const std::string short_name = krax.fs.ShortNameOfHostName(specification, &host);
-  if (!short_name.empty()) {
-    Refuse(krax,
-           Concat({dos::ShownHostName(host), Pick(krax.options, " is ", " est "), short_name}));
-  }
+  if (const std::string answer = ShortNameToType(krax, specification); !answer.empty())
+    Refuse(krax, answer);
   return false;
 }
 
@@ -152,7 +149,7 @@ std::vector<std::string> SplitCommandTail(const std::vector<std::string>& argume
         ++end;
       if (end > at) {
         parameters.push_back(
-            WithDosSeparators(UpperCase(std::string_view(argument).substr(at, end - at))));
+            WithDosSeparators(dos::UpperAscii(std::string_view(argument).substr(at, end - at))));
       }
       at = end;
     }

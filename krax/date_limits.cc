@@ -1,5 +1,7 @@
 #include "krax/date_limits.h"
 
+#include "platform/dos/date_fields.h"
+
 namespace krax {
 
 namespace {
@@ -21,14 +23,6 @@ std::optional<int> FieldValue(std::string_view field) {
   return value;
 }
 
-// Two-digit years below 80 are this century's, 80 to 99 the last one's; four digits stand as
-// they are.
-int FullYear(int value) {
-  if (value < 80) return 2000 + value;
-  if (value < 100) return 1900 + value;
-  return value;
-}
-
 }  // namespace
 
 std::optional<dos::DateTime> ReadDate(std::string_view parameter, bool english) {
@@ -37,13 +31,7 @@ std::optional<dos::DateTime> ReadDate(std::string_view parameter, bool english) 
   const std::optional<int> second = FieldValue(parameter.substr(2, 2));
   const std::optional<int> year_field = FieldValue(parameter.substr(4, 4));
   if (!first || !second || !year_field) return std::nullopt;
-  const int month = english ? *first : *second;
-  const int day = english ? *second : *first;
-  const int year = FullYear(*year_field);
-  if (day < 1 || day > 31 || month < 1 || month > 12) return std::nullopt;
-  if (year < dos::kFirstPackableYear || year > dos::kLastPackableYear) return std::nullopt;
-  return dos::DateTime{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                       static_cast<std::uint16_t>(day)};
+  return dos::DateOfFields(*first, *second, *year_field, english);
 }
 
 }  // namespace krax

@@ -8,8 +8,9 @@
 namespace krax {
 
 // Reads the date parameter of an N or O option: MMDDYY or MMDDYYYY in English, DDMMYY or
-// DDMMYYYY in French. Empty when the date is refused: wrong length, day outside 1-31, month
-// outside 1-12, or a year that the packed DOS date cannot hold (1980-2107).
+// DDMMYYYY in French, two-digit years as dos::FullYear reads them. Empty when the date is
+// refused: wrong length, a field without a digit, or what dos::DateOfFields refuses (day outside
+// 1-31, month outside 1-12, a year a packed DOS date cannot hold).
 std::optional<dos::DateTime> ReadDate(std::string_view parameter, bool english);
 
 }  // namespace krax

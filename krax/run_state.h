@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/deletion/walk.h"
+
 namespace krax {
 
 // The options in force. Set up at start, flipped by the defaults file and then by the command
@@ -33,17 +35,9 @@ struct DateLimits {
   std::int32_t newer = 0;
 };
 
-// What the run did. Wider than DOS's 16 and 32 bits, so that large runs report true figures.
-struct Totals {
-  std::int64_t files = 0;
-  std::int64_t directories = 0;
-  std::int64_t bytes = 0;
-  bool warning = false;  // something could not be deleted
-  // Ends the program with exit code 1 without the warning line: a directory could not be
-  // entered, or a specification selected nothing.
-  bool failure = false;
-  std::int64_t matches = 0;  // entries the masks matched, whatever the filters then said
-};
+// What the run did. Wider than DOS's 16 and 32 bits, so that large runs report true figures;
+// `warning` shows the warning line, `failure` alone ends with exit code 1.
+using Totals = deletion::Totals;
 
 // The command line.
 struct Arguments {

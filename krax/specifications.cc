@@ -9,8 +9,9 @@
 #include "krax/file_spec.h"
 #include "krax/keys.h"
 #include "krax/text.h"
-#include "platform/deletion/path_line.h"
 #include "platform/dos/drive_directory.h"
+#include "platform/dos/file_spec.h"
+#include "platform/dos/short_name.h"
 
 namespace krax {
 
@@ -25,26 +26,20 @@ bool AppliesAcrossDrives(const Options& options, std::string_view specification)
 // An exact name that several host entries bear, as the specification's name or a directory on
 // its path, could mean either: the specification is refused before it touches anything, with
 // the host names it stands for. True when refused.
-bool RefusedAsAmbiguous(Krax& krax, const FileSpec& spec) {
-  const std::string path = spec.directory + spec.Mask();
+bool RefusedAsAmbiguous(Krax& krax, const dos::FileSpec& spec) {
+  const std::string path = spec.DriveAndDirectory() + spec.Mask();
   const std::vector<std::string> hosts = krax.fs.AmbiguousHostNames(path);
   if (hosts.empty()) return false;
-  const Options& options = krax.options;
-  const std::string names = deletion::HostNameList(hosts);
-  EndLineIfNeeded(krax);
-  SayLine(krax, Concat({Pick(options, "Name of several entries : ", "Nom de plusieurs entrées : "),
-                        path, " = ", names}));
-  SayLine(krax, Pick(options, "Nothing done: pick one with a mask and /C, or rename them.",
-                     "Rien n'est fait : choisissez avec un masque et /C, ou renommez-les."));
-  krax.totals.warning = true;
+  ReportAmbiguousName(krax, path, hosts);
   return true;
 }
 
 RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_drive) {
   for (char letter = first_drive; letter <= 'Z'; ++letter) {
-    const FileSpec spec = SplitSpecification(std::string{letter, ':'}.append(specification));
+    const dos::FileSpec spec =
+        dos::SplitSpecification(std::string{letter, ':'}.append(specification));
     if (RefusedAsAmbiguous(krax, spec)) continue;
-    const std::string directory = WithoutTrailingBackslash(spec.directory);
+    const std::string directory = WithoutTrailingBackslash(spec.DriveAndDirectory());
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) continue;
     if (ScanDirectory(krax, spec.Mask()) == RunEnd::Stopped) return RunEnd::Stopped;
   }
@@ -52,10 +47,10 @@ RunEnd WalkOnEveryDrive(Krax& krax, std::string_view specification, char first_d
 }
 
 RunEnd WalkOnce(Krax& krax, std::string_view specification) {
-  const FileSpec spec = SplitSpecification(specification);
+  const dos::FileSpec spec = dos::SplitSpecification(specification);
   if (RefusedAsAmbiguous(krax, spec)) return RunEnd::Finished;
-  if (!spec.directory.empty()) {
-    const std::string directory = WithoutTrailingBackslash(spec.directory);
+  if (const std::string path = spec.DriveAndDirectory(); !path.empty()) {
+    const std::string directory = WithoutTrailingBackslash(path);
     if (dos::Failed(dos::ChangeDriveAndDirectory(krax.fs, directory))) {
       krax.totals.failure = true;
       if (krax.options.verbose) {
@@ -95,15 +90,19 @@ void ReportSkippedEntry(Krax& krax, std::string_view list, std::size_t line, std
   krax.totals.warning = true;
 }
 
-// The reason a line's entry is not walked, or empty.
-std::string_view SkipReason(const Options& options, std::string_view line,
-                            const std::string& entry) {
-  if (!entry.empty() && WouldBeCut(entry)) {
-    return Pick(options, "not a DOS 8.3 name, it would be cut",
-                "pas un nom DOS 8.3, il serait coupé");
+// The reason a line's entry is not walked, with the 8.3 name to write instead of a long one
+// when there is one; empty when the entry is walked.
+std::string SkipReason(Krax& krax, std::string_view line, const std::string& entry) {
+  if (!entry.empty() && dos::WouldBeCut(entry)) {
+    std::string why(Pick(krax.options, "not a DOS 8.3 name, it would be cut",
+                         "pas un nom DOS 8.3, il serait coupé"));
+    if (const std::string answer = ShortNameToType(krax, entry); !answer.empty())
+      why += Concat({Pick(krax.options, "; ", " ; "), answer});
+    return why;
   }
   if (entry.empty() && line.size() > kListLineChars) {
-    return Pick(options, "longer than 4096 characters", "plus de 4096 caractères");
+    return std::string(
+        Pick(krax.options, "longer than 4096 characters", "plus de 4096 caractères"));
   }
   return {};
 }
@@ -118,6 +117,13 @@ RunEnd ResolveSpecification(Krax& krax, std::string_view specification) {
   return RunEnd::StartDirectoryGone;
 }
 
+std::string ShortNameToType(Krax& krax, std::string_view specification) {
+  std::string host;
+  const std::string short_name = krax.fs.ShortNameOfHostName(specification, &host);
+  if (short_name.empty()) return {};
+  return Concat({dos::ShownHostName(host), Pick(krax.options, " is ", " est "), short_name});
+}
+
 std::string ListFileNotFound(const Options& options, std::string_view name) {
   return Concat(
       {Pick(options, "File ", "Fichier "), name, Pick(options, " not found.", " non trouvé.")});
@@ -129,7 +135,7 @@ std::string ListEntry(std::string_view line) {
     ++end;
   // A cut entry would name another path than the one written: take nothing rather.
   if (end > kListLineChars) return {};
-  return WithDosSeparators(UpperCase(line.substr(0, end)));
+  return WithDosSeparators(dos::UpperAscii(line.substr(0, end)));
 }
 
 RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
@@ -144,7 +150,7 @@ RunEnd WorkThroughListFile(Krax& krax, std::string_view name) {
   for (std::size_t number = 1; list.ReadLine(line, kListLineChars + 1); ++number) {
     if (EscWaiting(krax.keyboard)) return RunEnd::Stopped;
     const std::string entry = ListEntry(line);
-    if (const std::string_view why = SkipReason(krax.options, line, entry); !why.empty()) {
+    if (const std::string why = SkipReason(krax, line, entry); !why.empty()) {
       ReportSkippedEntry(krax, name, number, why);
       continue;
     }

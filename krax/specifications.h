@@ -16,6 +16,11 @@ RunEnd ResolveSpecification(Krax& krax, std::string_view specification);
 // directory is gone, the run has ended at the root of the start drive, without totals.
 RunEnd WorkThroughListFile(Krax& krax, std::string_view name);
 
+// What to type for a long name that DOS would cut: "report_2021.txt is RE~3NS0U.TXT", in the
+// language in force, when exactly one entry's host name is the specification's last part but
+// for letter case; empty otherwise.
+std::string ShortNameToType(Krax& krax, std::string_view specification);
+
 // "File LIST.TXT not found.", in the language in force.
 std::string ListFileNotFound(const Options& options, std::string_view name);
 

@@ -9,6 +9,7 @@
 #include "krax/directories.h"
 #include "krax/option_letters.h"
 #include "krax/text.h"
+#include "platform/dos/short_name.h"
 
 namespace krax {
 
@@ -53,7 +54,7 @@ void ReadDefaults(Krax& krax) {
   std::string line;
   defaults.ReadLine(line, kDefaultsLineChars);
   std::ignore = defaults.Close();  // only read: nothing to lose
-  ApplyDefaults(krax.options, UpperCase(line));
+  ApplyDefaults(krax.options, dos::UpperAscii(line));
   krax.title_options = TitleOptionsOf(krax.options);
 }
 

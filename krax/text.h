@@ -6,9 +6,6 @@
 
 namespace krax {
 
-// Upper-cases the ASCII letters a-z only, as DOS does; every other byte stays as it is.
-std::string UpperCase(std::string_view text);
-
 // The texts one after the other.
 std::string Concat(std::initializer_list<std::string_view> parts);
 

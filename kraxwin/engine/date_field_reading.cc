@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kraxwin/engine/text_pieces.h"
+#include "platform/dos/date_fields.h"
 
 namespace kraxwin {
 
@@ -28,15 +29,8 @@ int PieceValue(std::string_view text, std::size_t position) {
 }  // namespace
 
 std::optional<dos::DateTime> ReadDateField(std::string_view text, bool month_first) {
-  const int first = PieceValue(text, 1);
-  const int second = PieceValue(text, 4);
-  const int year = PieceValue(text, 7);
-  const int month = month_first ? first : second;
-  const int day = month_first ? second : first;
-  if (day < 1 || day > 31 || month < 1 || month > 12) return std::nullopt;
-  const int years_since_1980 = year >= 80 ? year - 80 : year + 20;
-  return dos::DateTime{static_cast<std::uint16_t>(dos::kFirstPackableYear + years_since_1980),
-                       static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+  return dos::DateOfFields(PieceValue(text, 1), PieceValue(text, 4), PieceValue(text, 7),
+                           month_first);
 }
 
 }  // namespace kraxwin

@@ -5,6 +5,8 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "kraxwin/engine/date_field_reading.h"
 #include "kraxwin/engine/directory_scan.h"
@@ -12,7 +14,7 @@
 #include "kraxwin/engine/text_pieces.h"
 #include "platform/deletion/date_bounds.h"
 #include "platform/deletion/failure_text.h"
-#include "platform/deletion/path_line.h"
+#include "platform/dos/attributes.h"
 #include "platform/dos/drive_directory.h"
 #include "platform/dos/failure_reason.h"
 
@@ -25,42 +27,62 @@ constexpr std::size_t kLongestEntry = PATH_MAX - 1;
 constexpr std::size_t kDateChars = 8;
 constexpr std::string_view kCannotChange = "Cannot change to this directory :\n";
 
-struct DateBounds {
-  std::int32_t older = 0;
-  std::int32_t newer = 0;
-};
+constexpr std::uint64_t kDirectoryBytes = 2048;  // what a directory adds to the byte total
 
-void TakeOptions(Engine& engine) {
+// Which bound the date field gives.
+enum class DateFilter { None, OlderThan, NewerThan };
+
+// Takes the options of the run from the boxes, once: its rules, and which date bound to read.
+DateFilter TakeOptions(Engine& engine) {
   RunState& state = engine.state;
   EngineHost& host = engine.host;
-  state.file_count = state.directory_count = state.total_bytes = 0;
+  state.totals = {};
   state.cancelled = false;
   state.line_count = 0;
   state.asked = false;
-  state.recursively = host.IsChecked(OptionBox::DeleteRecursively);
-  const auto with_recursion = [&](OptionBox box) {
-    return state.recursively && host.IsChecked(box);
-  };
+  const bool recursively = host.IsChecked(OptionBox::DeleteRecursively);
+  const auto with_recursion = [&](OptionBox box) { return recursively && host.IsChecked(box); };
   state.across_partitions = with_recursion(OptionBox::AcrossPartitions);
-  state.confirm_directories = with_recursion(OptionBox::ConfirmDirectories);
-  state.keep_directories = with_recursion(OptionBox::KeepDirectories);
-  state.first_level_only = with_recursion(OptionBox::FirstLevelOnly);
-  state.according_date = host.IsChecked(OptionBox::DeleteAccordingDate);
-  state.older_than = state.according_date && host.IsChecked(OptionBox::OlderThan);
-  state.file_boxes = {
-      host.IsChecked(OptionBox::ConfirmFiles), host.IsChecked(OptionBox::HiddenSystemFiles),
-      host.IsChecked(OptionBox::ReadOnlyFiles), host.IsChecked(OptionBox::FillWithZeroes)};
+  const bool hidden_system = host.IsChecked(OptionBox::HiddenSystemFiles);
+  const bool read_only = host.IsChecked(OptionBox::ReadOnlyFiles);
+  const auto unless = [](bool taken, std::uint8_t bits) -> std::uint8_t {
+    return taken ? 0 : bits;
+  };
+  state.rules = deletion::WalkRules{
+      .list_only = state.list_only,
+      .recursive = recursively,
+      .first_level_only = with_recursion(OptionBox::FirstLevelOnly),
+      .keep_directories = with_recursion(OptionBox::KeepDirectories),
+      .ask_files = host.IsChecked(OptionBox::ConfirmFiles),
+      .ask_directories = with_recursion(OptionBox::ConfirmDirectories),
+      .zero_fill = host.IsChecked(OptionBox::FillWithZeroes),
+      // A file is kept out by hidden and system together, or by read-only; a directory by
+      // hidden (the system bit plays no part) or read-only.
+      .files = {{unless(hidden_system, dos::attr::kHidden | dos::attr::kSystem),
+                 unless(read_only, dos::attr::kReadOnly)}},
+      .directories = {{unless(hidden_system, dos::attr::kHidden),
+                       unless(read_only, dos::attr::kReadOnly)}},
+      .directory_bytes = kDirectoryBytes,
+      // The walk must not go on deleting wherever it now is.
+      .stop_when_way_back_fails = true,
+  };
+  if (!host.IsChecked(OptionBox::DeleteAccordingDate)) return DateFilter::None;
+  return host.IsChecked(OptionBox::OlderThan) ? DateFilter::OlderThan : DateFilter::NewerThan;
 }
 
-// The bound the date field gives, none without the date filter; empty when the date is wrong.
-std::optional<DateBounds> BoundsFromDateField(Engine& engine) {
-  const RunState& state = engine.state;
-  if (!state.according_date) return DateBounds{};
+// Sets the rules' date bound from the date field; false when the date is wrong.
+bool TakeDateBound(Engine& engine, DateFilter filter) {
+  if (filter == DateFilter::None) return true;
   const std::string text = engine.host.DateText().substr(0, kDateChars);
-  const std::optional<dos::DateTime> day = ReadDateField(text, state.month_first);
-  if (!day) return std::nullopt;
-  if (state.older_than) return DateBounds{deletion::OlderBoundOf(*day), 0};
-  return DateBounds{0, deletion::NewerBoundOf(*day)};
+  const std::optional<dos::DateTime> day = ReadDateField(text, engine.state.month_first);
+  if (!day) return false;
+  deletion::WalkRules& rules = engine.state.rules;
+  if (filter == DateFilter::OlderThan) {
+    rules.older = deletion::OlderBoundOf(*day);
+  } else {
+    rules.newer = deletion::NewerBoundOf(*day);
+  }
+  return true;
 }
 
 // An entry such as \*.BAK, without a drive and in the root: taken on every selected drive.
@@ -74,13 +96,11 @@ bool IsAcrossDrives(const RunState& state, const SelectionEntry& entry) {
 bool RefusedAsAmbiguous(Engine& engine, const std::string& path) {
   const std::vector<std::string> hosts = engine.fs.AmbiguousHostNames(path);
   if (hosts.empty()) return false;
-  const std::string names = deletion::HostNameList(hosts);
-  engine.host.Warn("Name of several entries, entry skipped :\n" + path + " = " + names +
-                   "\nPick one with a mask and Confirm Files, or rename them.");
+  WarnAmbiguousName(engine, path, hosts);
   return true;
 }
 
-void ScanEverySelectedDrive(Engine& engine, const SelectionEntry& entry, DateBounds bounds) {
+void ScanEverySelectedDrive(Engine& engine, const SelectionEntry& entry) {
   for (int drive = 0; drive < dos::kDriveCount; ++drive) {
     engine.host.ShowCursor(Cursor::Wait);
     if (!engine.state.selected_drives[drive]) continue;
@@ -90,22 +110,18 @@ void ScanEverySelectedDrive(Engine& engine, const SelectionEntry& entry, DateBou
         dos::Failed(engine.fs.ChangeDirectory("\\"))) {
       continue;
     }
-    if (BALAYER(engine, entry.mask, bounds.older, bounds.newer) == ScanStatus::Stopped) return;
+    if (BALAYER(engine, entry.mask) == deletion::WalkEnd::Stopped) return;
   }
-}
-
-char UpperLetter(char c) {
-  return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
 // Makes the entry's drive and directory current and scans them. An entry with neither is
 // taken where the previous one left the current drive and directory.
-void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds bounds) {
+void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry) {
   dos::FileSystem& fs = engine.fs;
   if (RefusedAsAmbiguous(engine, entry.drive + entry.directory + entry.mask)) return;
   if (!entry.drive.empty()) {
     // A drive that cannot be made current is never replaced by the current one.
-    const int drive = UpperLetter(entry.drive[0]) - 'A';
+    const int drive = dos::DriveOfLetter(entry.drive[0]);
     if (!fs.DriveExists(drive)) {
       engine.host.Warn(std::string(kCannotChange) + entry.drive + entry.directory);
       return;
@@ -121,23 +137,23 @@ void ScanOrdinaryEntry(Engine& engine, const SelectionEntry& entry, DateBounds b
       return;
     }
   }
-  BALAYER(engine, entry.mask, bounds.older, bounds.newer);
+  std::ignore = BALAYER(engine, entry.mask);  // a stop is in the run state
 }
 
-void HandleEntry(Engine& engine, std::string_view text, DateBounds bounds) {
+void HandleEntry(Engine& engine, std::string_view text) {
   const std::optional<SelectionEntry> entry = SplitEntry(text);
   if (!entry) {
     engine.host.Warn("Name too long for DOS (8 characters, a dot and 3), entry skipped :\n" +
                      std::string(text));
     return;
   }
-  if (IsAcrossDrives(engine.state, *entry)) return ScanEverySelectedDrive(engine, *entry, bounds);
-  ScanOrdinaryEntry(engine, *entry, bounds);
+  if (IsAcrossDrives(engine.state, *entry)) return ScanEverySelectedDrive(engine, *entry);
+  ScanOrdinaryEntry(engine, *entry);
 }
 
 // The entries one after the other, each ended by a ',' or a ';' or the end of the text. An
 // empty entry (a separator first, or two in a row) ends the run there.
-void WorkThroughSelection(Engine& engine, std::string_view selection, DateBounds bounds) {
+void WorkThroughSelection(Engine& engine, std::string_view selection) {
   for (std::size_t at = 0; at <= selection.size();) {
     engine.host.ShowCursor(Cursor::Wait);
     const std::size_t end = std::min(selection.find_first_of(",;", at), selection.size());
@@ -147,7 +163,7 @@ void WorkThroughSelection(Engine& engine, std::string_view selection, DateBounds
       engine.host.ShowMessage(message::kPathTooLong, MessageStyle::Warning);
       return;
     }
-    HandleEntry(engine, entry, bounds);
+    HandleEntry(engine, entry);
     if (engine.state.cancelled) return;
     at = end + 1;
   }
@@ -160,9 +176,9 @@ void ShowOutcome(Engine& engine) {
     engine.host.ShowMessage(message::kNoFilesFound, MessageStyle::Warning);
     return;
   }
-  engine.host.SetTotalsText(std::to_string(state.file_count) + " Files, " +
-                            std::to_string(state.directory_count) + " Directories, " +
-                            std::to_string(state.total_bytes) + " Bytes");
+  engine.host.SetTotalsText(std::to_string(state.totals.files) + " Files, " +
+                            std::to_string(state.totals.directories) + " Directories, " +
+                            std::to_string(state.totals.bytes) + " Bytes");
 }
 
 }  // namespace
@@ -170,10 +186,9 @@ void ShowOutcome(Engine& engine) {
 void DELETEFICDIR(Engine& engine) {
   RunState& state = engine.state;
   EngineHost& host = engine.host;
-  TakeOptions(engine);
+  const DateFilter date_filter = TakeOptions(engine);
   host.ShowCursor(Cursor::Wait);
-  const std::optional<DateBounds> bounds = BoundsFromDateField(engine);
-  if (!bounds) {
+  if (!TakeDateBound(engine, date_filter)) {
     host.ShowMessage(message::kIncorrectDate, MessageStyle::Warning);
     host.ShowCursor(Cursor::Arrow);  // nothing else of the run happens
     return;
@@ -191,7 +206,7 @@ void DELETEFICDIR(Engine& engine) {
   }
   host.SetTotalsText(" ");
   host.SetQuitButtonText("Stop !");
-  WorkThroughSelection(engine, selection, *bounds);
+  WorkThroughSelection(engine, selection);
   host.SetSelectionText("");
   // Other drives keep the directory the run left them in.
   dos::ReturnToDirectory(engine.fs, start);

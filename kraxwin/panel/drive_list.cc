@@ -1,16 +1,14 @@
 #include "kraxwin/panel/drive_list.h"
 
+#include "platform/dos/drive_table.h"
+
 namespace kraxwin {
 
 namespace {
 
 // The drive index of an entry such as "[-c-]" (its third character), -1 for anything else.
 int DriveOfEntry(std::string_view entry) {
-  if (entry.size() < 3) return -1;
-  char letter = entry[2];
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  if (letter < 'A' || letter > 'Z') return -1;
-  return letter - 'A';
+  return entry.size() < 3 ? -1 : dos::DriveOfLetter(entry[2]);
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ SelectedDrives DrivesOfListPartitions(std::string_view value) {
 std::string ListPartitionsOf(const SelectedDrives& drives) {
   std::string letters;
   for (int drive = 0; drive < static_cast<int>(drives.size()); ++drive) {
-    if (drives[drive]) letters += static_cast<char>('A' + drive);
+    if (drives[drive]) letters += dos::DriveLetter(drive);
   }
   return letters;
 }

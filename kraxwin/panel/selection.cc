@@ -1,25 +1,9 @@
 #include "kraxwin/panel/selection.h"
 
+#include "platform/deletion/path_line.h"
+#include "platform/dos/short_name.h"
+
 namespace kraxwin {
-
-namespace {
-
-// Only a to z are raised; other characters stay as they are.
-std::string UpperAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-// The current path followed by a backslash unless it already ends in one (at a root).
-std::string PathPrefix(std::string_view current_path) {
-  std::string prefix(current_path);
-  if (prefix.empty() || prefix.back() != '\\') prefix += '\\';
-  return prefix;
-}
-
-}  // namespace
 
 std::optional<std::string> DirectoryEntry(std::string_view current_path, std::string_view answer,
                                           bool recursively) {
@@ -28,18 +12,18 @@ std::optional<std::string> DirectoryEntry(std::string_view current_path, std::st
   if (answer.size() >= 2 && answer[1] == ':') {
     entry = std::string(answer) + "\\*.*";
   } else {
-    entry = PathPrefix(current_path) + std::string(answer);
+    entry = deletion::PathLine(current_path, answer);
     if (recursively) {
       entry.pop_back();
     } else {
       entry += "*.*";
     }
   }
-  return UpperAscii(entry + ',');
+  return dos::UpperAscii(entry + ',');
 }
 
 std::string FileEntry(std::string_view current_path, std::string_view name) {
-  return UpperAscii(PathPrefix(current_path) + std::string(name) + ',');
+  return dos::UpperAscii(deletion::PathLine(current_path, name) + ',');
 }
 
 AddOutcome AddBelow(std::string& selection, std::string_view entry) {

@@ -4,14 +4,9 @@
 
 namespace deletion {
 
-namespace {
-constexpr std::uint8_t kSpecialBits =
-    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
-}  // namespace
-
 dos::Error ClearSpecialAttributes(dos::FileSystem& fs, const dos::FindRecord& entry) {
-  if ((entry.attrib & kSpecialBits) == 0) return dos::Error::None;
-  return fs.SetAttributes(entry.name, entry.attrib & ~kSpecialBits);
+  if ((entry.attrib & dos::attr::kSpecial) == 0) return dos::Error::None;
+  return fs.SetAttributes(entry.name, entry.attrib & ~dos::attr::kSpecial);
 }
 
 }  // namespace deletion

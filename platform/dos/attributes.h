@@ -12,6 +12,8 @@ inline constexpr std::uint8_t kSystem = 0x04;
 inline constexpr std::uint8_t kVolumeLabel = 0x08;
 inline constexpr std::uint8_t kDirectory = 0x10;
 inline constexpr std::uint8_t kArchive = 0x20;
+// The bits that ask for care before an entry goes: read-only, hidden and system.
+inline constexpr std::uint8_t kSpecial = kReadOnly | kHidden | kSystem;
 // What both walks search with for the entries of one level: everything but the volume label.
 inline constexpr std::uint8_t kAllEntries = 0x37;
 }  // namespace attr

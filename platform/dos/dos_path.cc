@@ -1,13 +1,13 @@
 #include "platform/dos/dos_path.h"
 
+#include "platform/dos/drive_table.h"
+
 namespace dos {
 
 std::optional<DosPath> ParseDosPath(std::string_view path) {
   DosPath result;
   if (path.size() >= 2 && path[1] == ':') {
-    const char letter = path[0];
-    if (letter >= 'A' && letter <= 'Z') result.drive = letter - 'A';
-    if (letter >= 'a' && letter <= 'z') result.drive = letter - 'a';
+    result.drive = DriveOfLetter(path[0]);
     if (result.drive < 0) return std::nullopt;
     path.remove_prefix(2);
   }

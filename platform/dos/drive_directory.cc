@@ -2,13 +2,14 @@
 
 #include <tuple>
 
+#include "platform/dos/drive_table.h"
+
 namespace dos {
 
 Error ChangeDriveAndDirectory(FileSystem& fs, std::string_view path) {
   if (path.size() < 2 || path[1] != ':') return fs.ChangeDirectory(path);
-  const char letter = path[0] >= 'a' && path[0] <= 'z' ? char(path[0] - 'a' + 'A') : path[0];
-  const int drive = letter - 'A';
-  if (letter < 'A' || letter > 'Z' || !fs.DriveExists(drive)) return Error::InvalidDrive;
+  const int drive = DriveOfLetter(path[0]);
+  if (!fs.DriveExists(drive)) return Error::InvalidDrive;
   const int previous = fs.CurrentDrive();
   fs.SelectDrive(drive);
   if (path.size() == 2) return Error::None;

@@ -45,7 +45,7 @@ std::unique_ptr<DriveState> DriveState::Open(std::string_view drive_table,
     std::shared_ptr<Directory> directory = OpenRoot(root.host_path, host_calls);
     if (!directory) {
       error = "KRAX_DRIVES: cannot open the directory of drive " +
-              std::string(1, char('A' + root.drive)) + ": " + root.host_path;
+              std::string(1, DriveLetter(root.drive)) + ": " + root.host_path;
       return nullptr;
     }
     state->chains_[root.drive] = std::make_unique<DirectoryChain>(std::move(directory));
@@ -62,7 +62,7 @@ std::unique_ptr<DriveState> DriveState::Open(std::string_view drive_table,
   DirectoryChain& chain = *state->chains_[start->drive];
   if (Failed(chain.EnterHostNames(HostNamesBelow(start->host_path, real)))) {
     error = "the working directory " + working + " cannot be reached from drive " +
-            std::string(1, char('A' + start->drive)) + ":";
+            std::string(1, DriveLetter(start->drive)) + ":";
     return nullptr;
   }
   state->current_ = start->drive;

@@ -12,13 +12,6 @@ std::string Quoted(std::string_view entry) {
   return "\"" + std::string(entry) + "\"";
 }
 
-// The letter's drive number, or -1.
-int DriveOfLetter(char letter) {
-  if (letter >= 'A' && letter <= 'Z') return letter - 'A';
-  if (letter >= 'a' && letter <= 'z') return letter - 'a';
-  return -1;
-}
-
 std::optional<DriveRoot> ParseEntry(std::string_view entry, std::string& error) {
   const int drive = entry.size() >= 3 && entry[1] == '=' ? DriveOfLetter(entry[0]) : -1;
   if (drive < 0) {
@@ -41,6 +34,16 @@ std::optional<DriveRoot> ParseEntry(std::string_view entry, std::string& error) 
 }
 
 }  // namespace
+
+int DriveOfLetter(char letter) {
+  if (letter >= 'A' && letter <= 'Z') return letter - 'A';
+  if (letter >= 'a' && letter <= 'z') return letter - 'a';
+  return -1;
+}
+
+char DriveLetter(int drive) {
+  return static_cast<char>('A' + drive);
+}
 
 std::optional<std::vector<DriveRoot>> ParseDriveTable(std::string_view table, std::string& error) {
   if (table.empty()) table = "C=/";

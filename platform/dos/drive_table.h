@@ -9,6 +9,11 @@ namespace dos {
 
 inline constexpr int kDriveCount = 26;
 
+// The drive a letter names, in either case: 0 for A to 25 for Z; -1 for any other character.
+int DriveOfLetter(char letter);
+// The upper-case letter of drive 0 (A) to 25 (Z).
+char DriveLetter(int drive);
+
 // One drive letter mapped to a host directory, resolved to its real path.
 struct DriveRoot {
   int drive = 0;  // 0 = A

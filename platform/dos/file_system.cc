@@ -137,7 +137,7 @@ std::string FileSystem::CurrentDirectory() const {
 std::string FileSystem::CurrentDirectory(int drive) const {
   const DirectoryChain* chain = drive >= 0 ? drives_->Chain(drive) : nullptr;
   if (!chain) return {};
-  return std::string(1, char('A' + drive)) + ":" + chain->DosPath();
+  return std::string(1, DriveLetter(drive)) + ":" + chain->DosPath();
 }
 
 std::size_t FileSystem::CurrentDepth() const {

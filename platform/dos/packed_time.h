@@ -13,6 +13,8 @@ struct DateTime {
   std::uint16_t hour = 0;
   std::uint16_t minute = 0;
   std::uint16_t second = 0;
+
+  friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
 inline constexpr std::uint16_t kFirstPackableYear = 1980;

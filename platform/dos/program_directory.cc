@@ -12,6 +12,7 @@
 
 #include "platform/dos/alias_map.h"
 #include "platform/dos/directory.h"
+#include "platform/dos/replace_file.h"
 #include "platform/dos/short_name.h"
 
 namespace dos {
@@ -25,25 +26,6 @@ std::optional<std::string> HostNameOf(HostCalls& host_calls, int directory, std:
   const std::vector<std::uint32_t> found = names.FindDos(name);
   if (found.size() != 1) return std::nullopt;
   return names.host(found.front());
-}
-
-Error WriteWhole(File file, std::string_view content) {
-  if (Failed(file.Write(content.data(), content.size()))) {
-    std::ignore = file.Close();  // the write has failed already
-    return Error::WriteFault;
-  }
-  return file.Close();
-}
-
-// Renames the written file to `host`. A new file never takes the place of a host entry that
-// its name does not map to (a case twin, say): that entry is not the one asked for.
-Error MoveIntoPlace(int directory, const std::string& temporary, const std::string& host,
-                    bool replacing) {
-  const unsigned flags = replacing ? 0 : RENAME_NOREPLACE;
-  if (renameat2(directory, temporary.c_str(), directory, host.c_str(), flags) == 0) {
-    return Error::None;
-  }
-  return errno == EEXIST ? Error::AccessDenied : Error::WriteFault;
 }
 
 // Writes over the file's old content from its start, cuts off the rest and flushes: for a
@@ -156,24 +138,14 @@ Error ProgramDirectory::ReplaceFile(std::string_view name, std::string_view cont
   struct stat directory_status {};
   const bool directory_writable =
       fstat(descriptor_.get(), &directory_status) == 0 && (directory_status.st_mode & S_IWUSR);
-  const std::string temporary = "." + *host + "." + std::to_string(getpid()) + ".tmp";
-  UniqueFd written(directory_writable
-                       ? openat(descriptor_.get(), temporary.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)
-                       : -1);
-  if (!written.valid()) {
-    return replacing ? WriteInPlace(descriptor_.get(), *host, content, host_calls_)
-                     : Error::AccessDenied;
-  }
-  fchmod(written.get(), mode);  // the umask must not narrow the old file's permissions
-  Error error = WriteWhole(File(std::move(written), true, host_calls_), content);
-  if (!Failed(error)) error = MoveIntoPlace(descriptor_.get(), temporary, *host, replacing);
-  if (Failed(error)) {
-    unlinkat(descriptor_.get(), temporary.c_str(), 0);
-    return error;
-  }
-  fsync(descriptor_.get());
-  return Error::None;
+  // A new file never takes the place of a host entry that its name does not map to (a case
+  // twin, say): that entry is not the one asked for.
+  const Error error = directory_writable ? WriteBesideAndRename(descriptor_.get(), *host, content,
+                                                                mode, replacing, host_calls_)
+                                         : Error::PathNotFound;
+  if (error != Error::PathNotFound) return error;
+  return replacing ? WriteInPlace(descriptor_.get(), *host, content, host_calls_)
+                   : Error::AccessDenied;
 }
 
 }  // namespace dos

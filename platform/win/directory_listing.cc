@@ -5,6 +5,7 @@
 
 #include "platform/dos/drive_directory.h"
 #include "platform/dos/drive_table.h"
+#include "platform/dos/file_spec.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/short_name.h"
 #include "platform/win/dialog.h"
@@ -12,20 +13,13 @@
 namespace win {
 namespace {
 
-constexpr std::uint8_t kSpecialBits =
-    dos::attr::kReadOnly | dos::attr::kHidden | dos::attr::kSystem;
-
 // Splits "C:\DIR\*.*" into the directory to enter ("C:\DIR", "C:", "\" or empty) and the
 // name pattern ("*.*" when none is given).
 std::pair<std::string, std::string> SplitPattern(std::string_view pattern) {
-  const std::size_t cut = pattern.find_last_of("\\:");
-  if (cut == std::string_view::npos) {
-    return {"", pattern.empty() ? "*.*" : std::string(pattern)};
-  }
-  std::string directory(pattern.substr(0, cut + 1));
-  std::string name(pattern.substr(cut + 1));
-  const bool root = directory == "\\" || (directory.size() == 3 && directory[1] == ':');
-  if (directory.back() == '\\' && !root) directory.pop_back();
+  const dos::FileSpec spec = dos::SplitSpecification(pattern);
+  std::string directory = spec.DriveAndDirectory();
+  if (spec.directory.size() > 1 && spec.directory.back() == '\\') directory.pop_back();
+  const std::string name = spec.Mask();
   return {directory, name.empty() ? "*.*" : name};
 }
 
@@ -70,7 +64,7 @@ void AddFilesAndDirectories(dos::FileSystem& file_system, const std::string& nam
     if (record.attrib & dos::attr::kDirectory) {
       if (directories && record.name != ".")
         entries.Add("[" + record.name + "]", EntryNote(record));
-    } else if (files && (record.attrib & kSpecialBits & ~mask) == 0) {
+    } else if (files && (record.attrib & dos::attr::kSpecial & ~mask) == 0) {
       entries.Add(record.name, EntryNote(record));
     }
   }

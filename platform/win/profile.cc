@@ -13,6 +13,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/dos/failure_reason.h"
+#include "platform/dos/replace_file.h"
+#include "platform/dos/unique_fd.h"
+
 namespace win {
 namespace {
 
@@ -116,29 +120,19 @@ bool MakeDirectories(const std::string& directory) {
   return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// Writes `content` to a new file beside `path` and renames it into place.
+// Writes `content` to a new file beside the profile and renames it into place.
 bool ReplaceFile(const std::string& directory, const std::string& path, const std::string& content,
                  mode_t mode, std::string& error) {
-  std::string temporary = directory + "/.WIN.INI.XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    error = "cannot create a file in " + directory + ": " + std::strerror(errno);
-    return false;
+  const dos::UniqueFd opened(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const dos::Error written =
+      opened.valid() ? dos::WriteBesideAndRename(opened.get(), kFileName, content, mode, true)
+                     : dos::FailedWith(dos::Error::PathNotFound, errno);
+  if (written == dos::Error::PathNotFound) {
+    error = "cannot create a file in " + directory + ": " + std::strerror(dos::LastFailure());
+  } else if (dos::Failed(written)) {
+    error = "cannot write " + path + ": " + std::strerror(dos::LastFailure());
   }
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t count = write(fd, content.data() + written, content.size() - written);
-    if (count <= 0) break;
-    written += static_cast<std::size_t>(count);
-  }
-  const bool ok = written == content.size() && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-  const int saved = errno;
-  if (close(fd) != 0 || !ok || rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(ok ? errno : saved);
-    unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  return !dos::Failed(written);
 }
 
 // Order and separator of the locale's short date format.

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "platform/dos/drive_table.h"
 #include "platform/dos/file_system.h"
 
 namespace win {
@@ -47,7 +48,7 @@ std::string WindowsDirectoryAsDos(const dos::FileSystem& file_system, std::strin
   const std::unique_ptr<dos::FileSystem> view =
       dos::FileSystem::Open(drive_table, windows_directory, error);
   if (view) return view->CurrentDirectory();
-  return std::string(1, char('A' + file_system.CurrentDrive())) + ":\\";
+  return std::string(1, dos::DriveLetter(file_system.CurrentDrive())) + ":\\";
 }
 
 }  // namespace win

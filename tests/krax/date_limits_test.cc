@@ -14,6 +14,8 @@ struct DateCase {
   std::optional<dos::DateTime> expected;  // empty: refused
 };
 
+// How the parameter is cut into fields and read; the order, the year window and the ranges are
+// dos::DateOfFields's.
 TEST(ReadDate, FieldsOrderYearsAndBounds) {
   const DateCase cases[] = {
       {"123191", true, dos::DateTime{1991, 12, 31}},
@@ -23,30 +25,16 @@ TEST(ReadDate, FieldsOrderYearsAndBounds) {
       {"31129", false, std::nullopt},  // five characters
       {"3112199", false, std::nullopt},
       {"010100", true, dos::DateTime{2000, 1, 1}},
-      {"010180", true, dos::DateTime{1980, 1, 1}},
-      {"010179", true, dos::DateTime{2079, 1, 1}},
       {"01010079", true, dos::DateTime{2079, 1, 1}},  // the digits' value, then the century rule
       {"1X0191", true, dos::DateTime{1991, 1, 1}},    // a field's run of digits: 1X gives 1
       {"X10191", true, dos::DateTime{1991, 1, 1}},    // and X1 gives 1
       {"XX0191", true, std::nullopt},                 // no digit in the field
       {"0101XX", true, std::nullopt},                 // no digit in the year
-      {"000191", true, std::nullopt},
-      {"130191", true, std::nullopt},
-      {"320191", false, std::nullopt},
-      {"02311991", true, dos::DateTime{1991, 2, 31}},  // the day is not tested against the month
-      {"01011980", true, dos::DateTime{1980, 1, 1}},
-      {"01011979", true, std::nullopt},  // before the first year a DOS date can hold
-      {"12312107", true, dos::DateTime{2107, 12, 31}},
-      {"01012108", true, std::nullopt},  // after the last one
+      {"01011979", true, std::nullopt},               // a year a DOS date cannot hold
   };
   for (const DateCase& test : cases) {
     SCOPED_TRACE(std::string(test.parameter) + (test.english ? " English" : " French"));
-    const std::optional<dos::DateTime> date = ReadDate(test.parameter, test.english);
-    ASSERT_EQ(date.has_value(), test.expected.has_value());
-    if (!date) continue;
-    EXPECT_EQ(date->year, test.expected->year);
-    EXPECT_EQ(date->month, test.expected->month);
-    EXPECT_EQ(date->day, test.expected->day);
+    EXPECT_EQ(ReadDate(test.parameter, test.english), test.expected);
   }
 }
 

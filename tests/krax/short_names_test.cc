@@ -83,6 +83,21 @@ TEST_F(ShortNamesTest, ANameSeveralEntriesBearIsRefusedAndAMaskTakesThemAll) {
   EXPECT_TRUE(out.Has("Deleted : 2 Files - 0 Directories - 10 Bytes.")) << out.Text();
 }
 
+// With /R an exact name is looked for in every subdirectory: where two entries bear it, that
+// directory takes neither and says so; the others take theirs.
+TEST_F(ShortNamesTest, AnExactNameOfTwinsIsRefusedInEverySubdirectory) {
+  tree.WriteFile("README.TXT", "top");
+  tree.WriteFile("docs/README.TXT", "upper");
+  tree.WriteFile("docs/readme.txt", "lower");
+  tree.WriteFile("more/README.TXT", "more");
+  const test::KraxOutput out = Krax({"/R", "/V", "README.TXT"});
+  EXPECT_TRUE(out.Has(R"(Name of several entries : C:\DOCS\README.TXT = README.TXT, readme.txt)"))
+      << out.Text();
+  EXPECT_TRUE(tree.Exists("docs/README.TXT") && tree.Exists("docs/readme.txt"));
+  EXPECT_FALSE(tree.Exists("README.TXT") || tree.Exists("more/README.TXT"));
+  EXPECT_NE(out.exit_code, 0);
+}
+
 // Started inside a directory whose name a sibling bears too, krax works there and comes back
 // there, never in its parent.
 TEST_F(ShortNamesTest, ADirectorySharingItsNameIsNeverTakenForAnother) {

@@ -72,6 +72,9 @@ TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
       {"E", {"/R", "old_version"}, "Pas un nom DOS 8.3 : OLD_VERSION"},
       {"E", {"/R", "old_version"}, "Il serait coupé : tapez le nom court que montre KRAX /L."},
       {"", {R"(C:\REPORT.TEXT)"}, R"(Not a DOS 8.3 name : C:\REPORT.TEXT)"},
+      // A long name that one entry bears but for letter case: the refusal says what to type.
+      {"", {"/V", "report_2021.txt"}, "report_2021.txt is RE~3NS0U.TXT"},
+      {"E", {"/V", R"(C:\REPORT_2021.TXT)"}, "report_2021.txt est RE~3NS0U.TXT"},
       // Split at the blank, the quoted path would be C:\MY and .\DOCS\*.* of the current
       // directory.
       {"", {"/R", R"(C:\MY DOCS\*.*)"}, R"(Blank inside a parameter : 'C:\MY DOCS\*.*')"},
@@ -85,6 +88,7 @@ TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
   };
   tree.WriteFile("A.TMP", "x");
   tree.WriteFile("report.txt", "x");
+  tree.WriteFile("report_2021.txt", "x");
   tree.WriteFile("old_vers/x.txt", "x");
   tree.WriteFile("my/x.txt", "x");
   tree.WriteFile("docs/x.txt", "x");
@@ -96,7 +100,8 @@ TEST_F(KraxTest, RefusedCommandLinesDeleteNothing) {
     EXPECT_TRUE(out.Has(test.message)) << out.Text();
     // The output is not a terminal: a script sees the refusal on standard error too.
     EXPECT_NE(out.errors.find(test.message + "\n"), std::string::npos) << out.errors;
-    for (const char* kept : {"A.TMP", "report.txt", "old_vers/x.txt", "my/x.txt", "docs/x.txt"})
+    for (const char* kept :
+         {"A.TMP", "report.txt", "report_2021.txt", "old_vers/x.txt", "my/x.txt", "docs/x.txt"})
       EXPECT_TRUE(tree.Exists(kept)) << kept;
   }
 }
@@ -262,13 +267,31 @@ TEST_F(KraxTest, StartDirectoryDeletedEndsTheRun) {
 TEST_F(KraxTest, ListFileEntriesPassedOverSayWhichAndWhy) {
   tree.WriteFile("A.TMP");
   tree.WriteFile("report.txt");
-  tree.WriteFile("LIST.TXT", "report.txt.bak\r\n*.TMP\r\n");
+  tree.WriteFile("report_2021.txt");
+  tree.WriteFile("SUB/old_version.txt");
+  tree.WriteFile("LIST.TXT",
+                 "report.txt.bak\r\nreport_2021.txt\r\nsub\\old_version.txt\r\n*.TMP\r\n");
   const test::KraxOutput out = Krax({"/F", "LIST.TXT"});
+  // Where one entry bears the long name, the line says which 8.3 name to write instead.
   EXPECT_TRUE(out.Has("List file LIST.TXT, line 1 skipped: not a DOS 8.3 name, it would be cut"))
       << out.Text();
-  EXPECT_TRUE(tree.Exists("report.txt"));
+  EXPECT_TRUE(
+      out.Has("List file LIST.TXT, line 2 skipped: not a DOS 8.3 name, it would be cut; "
+              "report_2021.txt is RE~3NS0U.TXT"))
+      << out.Text();
+  EXPECT_TRUE(
+      out.Has("List file LIST.TXT, line 3 skipped: not a DOS 8.3 name, it would be cut; "
+              "old_version.txt is OL~CK8CM.TXT"))
+      << out.Text();
+  for (const char* kept : {"report.txt", "report_2021.txt", "SUB/old_version.txt"})
+    EXPECT_TRUE(tree.Exists(kept)) << kept;
   EXPECT_FALSE(tree.Exists("A.TMP"));
   EXPECT_EQ(out.exit_code, 1);
+  WriteDefaults("E");
+  EXPECT_TRUE(Krax({"/F", "LIST.TXT"})
+                  .Has("Fichier liste LIST.TXT, ligne 2 ignorée : pas un nom DOS 8.3, il serait "
+                       "coupé ; report_2021.txt est RE~3NS0U.TXT"));
+  WriteDefaults("");
 
   // Checked before the run, then deleted by the specification before it.
   const test::KraxOutput gone = Krax({"LIST.TXT", "/F", "LIST.TXT"});

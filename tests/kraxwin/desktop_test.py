@@ -3,14 +3,16 @@
 
 Run under an X server and inside a session bus (see CMakeLists.txt): starts the accessibility
 bus, starts kraxwin on a temporary drive, saves a screenshot of its window to OUTPUT_DIR, checks
-the window's size against the panel's template, reads its controls through AT-SPI, opens the
-About box and the help window from their buttons, lists a deep directory and hears the end of
-the run announced, enlarges the window and saves a screenshot of the whole screen
-(enlarged.png), and closes the window as a window manager would, expecting exit code 0.
+the window's size against the panel's template, reads its controls through AT-SPI, hears a
+file's and a directory's host name where the lists show an alias, opens the About box and the
+help window from their buttons, lists a deep directory and hears the end of the run announced,
+enlarges the window and saves a screenshot of the whole screen (enlarged.png), and closes the
+window as a window manager would, expecting exit code 0.
 Usage: desktop_test.py KRAXWIN OUTPUT_DIR
 """
 import ctypes
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -28,6 +30,11 @@ ABOUT_BUTTON_UNITS = (71, 14)
 HELP_TITLE = "Notepad - KRAX_ENW.HLP"
 # Where the panel starts: deep enough that the path line must be cut.
 DEEP = ["WORK", "PROJECTS", "ARCHIVES", "OLDFILES", "BACKUPS", "DAILY", "MONDAY"]
+# A file and a directory of the start directory that DOS knows by an alias only, as their lines
+# in the lists show them.
+HOST_NAME = "report_2021.txt"
+HOST_DIRECTORY = "old projects"
+ALIASED = [(r"RE~[0-9A-Z]{5}\.TXT", HOST_NAME), (r"\[OL~[0-9A-Z]{5}\]", HOST_DIRECTORY)]
 
 
 def close_window(window):
@@ -95,6 +102,22 @@ def check_governed_names(found):
         fail("the drive list is not named after its box")
 
 
+def check_host_names_in_lists(found):
+    """A file or directory whose 8.3 name is an alias carries its host name as the accessible
+    description of its line in the file or directory list, as a screen reader reads it after the
+    name; an entry whose 8.3 name is its host name carries none."""
+    items = {item.name: item.description for item in found.get("list item", [])}
+    for pattern, host_name in ALIASED:
+        aliases = [name for name in items if re.fullmatch(pattern, name)]
+        if len(aliases) != 1:
+            fail("no single alias of %s in the lists: %r" % (host_name, sorted(items)))
+        if items[aliases[0]] != host_name:
+            fail("%s is described as %r" % (aliases[0], items[aliases[0]]))
+        print("lists: %s described as %r" % (aliases[0], host_name))
+    if items.get("MONDAY.LOG") != "":
+        fail("MONDAY.LOG is described as %r" % items.get("MONDAY.LOG"))
+
+
 def check_help_window(app, found):
     """Help with no $KRAX_NOTEPAD opens the program's own window holding the help text, and Esc
     closes it."""
@@ -135,7 +158,7 @@ def list_and_hear_the_end(window, found):
     if not pump_events(30, lambda: heard):
         fail("no announcement of the run's end")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    if heard != ["Listing ended: 3 Files, 0 Directories, 39 Bytes"]:
+    if heard != ["Listing ended: 4 Files, 0 Directories, 44 Bytes"]:
         fail("announced %r" % heard)
     print("announced: %r" % heard[0])
 
@@ -160,8 +183,8 @@ def main():
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     drive = tempfile.mkdtemp()
     deep = os.path.join(drive, *DEEP)
-    os.makedirs(deep)
-    for name, size in (("MONDAY.LOG", 20), ("REPORT.TXT", 12), ("TOTALS.CSV", 7)):
+    os.makedirs(os.path.join(deep, HOST_DIRECTORY))
+    for name, size in (("MONDAY.LOG", 20), ("REPORT.TXT", 12), ("TOTALS.CSV", 7), (HOST_NAME, 5)):
         with open(os.path.join(deep, name), "w") as file:
             file.write("x" * size)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -196,6 +219,7 @@ def main():
         if len(found.get("list", [])) != 4:
             fail("expected the four lists, found %d" % len(found.get("list", [])))
         check_governed_names(found)
+        check_host_names_in_lists(found)
         edits = [n for n in found.get("text", [])]
         if not any(n.name == "Files/Directories to delete" for n in edits):
             fail("the selection edit line has no name")

@@ -16,32 +16,24 @@ struct DateCase {
   std::optional<dos::DateTime> expected;  // empty: refused
 };
 
+// How the field is cut into pieces and read; the order, the year window and the ranges are
+// dos::DateOfFields's.
 TEST(ReadDateField, PositionsOrderYearWindowAndRange) {
   const DateCase cases[] = {
       {"12/31/94", true, dos::DateTime{1994, 12, 31}},
       {"31/12/94", false, dos::DateTime{1994, 12, 31}},
-      {"13/01/95", true, std::nullopt},
-      {"31/02/95", false, dos::DateTime{1995, 2, 31}},  // the day is not tested against the month
       {"01/01/79", true, dos::DateTime{2079, 1, 1}},
-      {"01/01/80", true, dos::DateTime{1980, 1, 1}},
       {"01/01/", true, dos::DateTime{2000, 1, 1}},      // no year reads as 0
       {"05.03.5", false, dos::DateTime{2005, 3, 5}},    // a one-digit year
       {"05x12x92", false, dos::DateTime{1992, 12, 5}},  // the separators are never looked at
       {" 5. 3.92", false, dos::DateTime{1992, 3, 5}},   // leading blanks
       {"1.2.91", false, std::nullopt},                  // "1." and ".9": day 1, month 0
-      {"32.12.91", false, std::nullopt},
-      {"00.12.91", false, std::nullopt},
       {"-1.12.91", false, std::nullopt},
       {"", true, std::nullopt},
   };
   for (const DateCase& test : cases) {
     SCOPED_TRACE(std::string(test.text) + (test.month_first ? " month first" : " day first"));
-    const std::optional<dos::DateTime> date = ReadDateField(test.text, test.month_first);
-    ASSERT_EQ(date.has_value(), test.expected.has_value());
-    if (!date) continue;
-    EXPECT_EQ(date->year, test.expected->year);
-    EXPECT_EQ(date->month, test.expected->month);
-    EXPECT_EQ(date->day, test.expected->day);
+    EXPECT_EQ(ReadDateField(test.text, test.month_first), test.expected);
   }
 }
 

@@ -100,9 +100,10 @@ const EntryCase kEntryCases[] = {
      {"B.TMP", "OLD/X.TXT"}},
     {"a name that DOS would cut is refused, never cut to another file's name",
      {},
-     "C:\\TMP\\A.BAKUP,C:\\TMP\\B.TXT,",
+     "C:\\TMP\\A.BAKUP,C:\\TMP\\A.B.K,C:\\TMP\\B.TXT,",
      {"C:\\TMP\\B.TXT - 3 - Deleted "},
-     {"! Name too long for DOS (8 characters, a dot and 3), entry skipped :\nC:\\TMP\\A.BAKUP"},
+     {"! Name too long for DOS (8 characters, a dot and 3), entry skipped :\nC:\\TMP\\A.BAKUP",
+      "! Name too long for DOS (8 characters, a dot and 3), entry skipped :\nC:\\TMP\\A.B.K"},
      {"A.TMP", "TMP/A.BAK"},
      {"B.TMP", "OLD/X.TXT"}},
     {"an entry as long as the longest host path is still taken (leading blanks count)",
@@ -226,14 +227,14 @@ TEST(DeletionRun, DateBoundsAtTheDaysEdges) {
 // Three entries of two files each; the stop comes during the first, the second or the last,
 // and nothing after it is handled.
 TEST(DeletionRun, AStopAtTheFirstAMiddleOrTheLastEntry) {
-  // Each directory gives 4 polls: after ".", "..", A.TXT and B.TXT.
+  // Each directory gives 5 polls: before ".", "..", A.TXT and B.TXT, and at its end.
   const struct {
     int stop_at_poll;
     std::vector<std::string> left;
   } cases[] = {
       {2, {"E1/A.TXT", "E1/B.TXT", "E2/A.TXT", "E2/B.TXT", "E3/A.TXT", "E3/B.TXT"}},
-      {7, {"E2/B.TXT", "E3/A.TXT", "E3/B.TXT"}},
-      {11, {"E3/B.TXT"}},
+      {9, {"E2/B.TXT", "E3/A.TXT", "E3/B.TXT"}},
+      {14, {"E3/B.TXT"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.stop_at_poll);

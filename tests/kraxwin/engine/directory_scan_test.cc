@@ -260,9 +260,9 @@ TEST_F(EngineTest, ZeroFillErasesAndNeverWritesSharedData) {
   EXPECT_EQ(outside.ReadFile("TARGET.TXT"), "data");
 }
 
-// The poll follows every entry found, skipped ones included, and after the last one the find
-// that comes up empty; a stop ends every level at once.
-TEST_F(EngineTest, StopPollAfterEveryEntryEndsTheWholeWalk) {
+// The poll comes before every entry found, skipped ones included, and once more when the walk
+// ends; a stop ends every level at once.
+TEST_F(EngineTest, StopPollBeforeEveryEntryEndsTheWholeWalk) {
   c.WriteFile("S/A.TXT", "abc");
   c.WriteFile("S/B.TXT", "abc");
   c.WriteFile("S/SUB/C.TXT", "abc");
@@ -272,11 +272,11 @@ TEST_F(EngineTest, StopPollAfterEveryEntryEndsTheWholeWalk) {
   host.checked = {Box::DeleteRecursively};
   RunCommand("C:\\S\\*.*,", true);
   // S holds ".", "..", A.TXT, B.TXT, SUB and Z.TXT; SUB holds ".", "..", C.TXT and D.TXT.
-  EXPECT_EQ(host.polls, 6 + 4);
+  EXPECT_EQ(host.polls, 6 + 4 + 1);
 
   host.lines.clear();
   host.polls = 0;
-  host.stop_at_poll = 4 + 3;  // after C.TXT of SUB
+  host.stop_at_poll = 5 + 4;  // before D.TXT of SUB
   RunCommand("C:\\S\\*.*,");
   EXPECT_TRUE(state.cancelled);
   EXPECT_EQ(host.lines,

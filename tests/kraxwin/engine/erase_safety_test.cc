@@ -94,7 +94,7 @@ TEST_F(EngineTest, AStopOnOneDriveIsNotCarriedOnToTheNext) {
   Mount();
   state.selected_drives[2] = state.selected_drives[3] = true;
   host.checked = {Box::DeleteRecursively, Box::AcrossPartitions};
-  host.stop_at_poll = 1;
+  host.stop_at_poll = 2;  // before B.TMP
   RunCommand("\\*.TMP,");
   EXPECT_TRUE(state.cancelled);
   EXPECT_TRUE(d.Exists("C.TMP"));

@@ -39,6 +39,24 @@ TEST_F(NamesTest, ANameTwoEntriesBearIsRefusedWhenTheRunReachesIt) {
   EXPECT_EQ(Left(c, "DOCS"), (std::vector<std::string>{}));
 }
 
+// Recursively, an exact name is looked for in every subdirectory: where two entries bear it,
+// that directory takes neither and says so; the others take theirs.
+TEST_F(NamesTest, AnExactNameOfTwinsIsRefusedInEverySubdirectory) {
+  c.WriteFile("R/README.TXT", "top");
+  c.WriteFile("R/docs/README.TXT", "upper");
+  c.WriteFile("R/docs/readme.txt", "lower");
+  c.WriteFile("R/more/README.TXT", "more");
+  Mount();
+  host.checked = {OptionBox::DeleteRecursively};
+  RunCommand(R"(C:\R\README.TXT,)");
+  EXPECT_EQ(host.dialogs, (std::vector<std::string>{
+                              "! Name of several entries, entry skipped :\n"
+                              R"(C:\R\DOCS\README.TXT = README.TXT, readme.txt)"
+                              "\nPick one with a mask and Confirm Files, or rename them."}));
+  EXPECT_EQ(Left(c, "R"),
+            (std::vector<std::string>{"docs\\", "docs\\README.TXT", "docs\\readme.txt", "more\\"}));
+}
+
 // A file made during a run under a name an entry already bore: that name, typed later in the
 // same run, is refused rather than taken for either.
 TEST_F(NamesTest, ANewcomerDuringARunTakesNoName) {

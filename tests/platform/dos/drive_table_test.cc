@@ -10,6 +10,22 @@
 namespace dos {
 namespace {
 
+// The letter of a path's drive (C:\TMP, c:/tmp), of a drive list's entry ([-c-]) and of a
+// drive table's entry, in either case; every other character names no drive.
+TEST(DriveTableTest, DriveLettersBothWays) {
+  const std::pair<char, int> cases[] = {
+      {'A', 0},   {'a', 0},  {'C', 2},   {'c', 2},     {'Z', 25},    {'z', 25},
+      {'@', -1},  {'[', -1}, {'`', -1},  {'{', -1},    {'1', -1},    {':', -1},
+      {'\\', -1}, {' ', -1}, {'\0', -1}, {'\x80', -1}, {'\xE1', -1},
+  };
+  for (const auto& [letter, drive] : cases)
+    EXPECT_EQ(DriveOfLetter(letter), drive) << int(static_cast<unsigned char>(letter));
+  for (int drive = 0; drive < kDriveCount; ++drive) {
+    EXPECT_EQ(DriveLetter(drive), "ABCDEFGHIJKLMNOPQRSTUVWXYZ"[drive]);
+    EXPECT_EQ(DriveOfLetter(DriveLetter(drive)), drive);
+  }
+}
+
 TEST(DriveTableTest, RefusesBadEntriesNamingThem) {
   test::TempTree tree;
   tree.WriteFile("file");

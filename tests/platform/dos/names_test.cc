@@ -59,6 +59,24 @@ std::string Selects(FileSystem& fs, std::string_view mask) {
   return Joined(hosts);
 }
 
+// How both programs upper-case what the user writes and what names are matched by: the ASCII
+// letters a-z only, every other byte (code page or UTF-8) kept.
+TEST(UpperAscii, OnlyTheLettersAToZ) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"report_2021.txt", "REPORT_2021.TXT"},
+      {"c:\\tmp\\*.bak", "C:\\TMP\\*.BAK"},
+      {"C:\\W\xe9\\s\xe9"
+       "b\\",
+       "C:\\W\xe9\\S\xe9"
+       "B\\"},
+      {"r\xc3\xa9sum\xc3\xa9.txt", "R\xc3\xa9SUM\xc3\xa9.TXT"},
+      {"@[`{az}AZ", "@[`{AZ}AZ"},
+      {"", ""},
+  };
+  for (const auto& [text, upper] : cases)
+    EXPECT_EQ(UpperAscii(text), upper) << text;
+}
+
 TEST_F(NamesTest, WhatEachNameSelects) {
   const std::string alias = HashAlias("report_2021.txt");
   struct Case {
