@@ -42,10 +42,4 @@ ZeroFillResult ZeroFile(dos::File& file, std::uint64_t names_allowed) {
   return result;
 }
 
-ZeroFillResult ZeroFile(dos::FileSystem& fs, std::string_view name) {
-  dos::File file;
-  if (dos::Failed(fs.OpenForWriting(name, file))) return ZeroFillResult::NotOpened;
-  return ZeroFile(file, 2);  // the other names would share the data
-}
-
 }  // namespace deletion

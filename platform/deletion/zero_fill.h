@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-#include "platform/dos/file_system.h"
+#include "platform/dos/file.h"
 
 namespace deletion {
 
@@ -19,9 +18,5 @@ enum class [[nodiscard]] ZeroFillResult{
 // makes the data reach the device before it answers Zeroed, and closes it. A file that is not
 // open, or whose data still has a name (`names_allowed` or more), is left alone: NotOpened.
 ZeroFillResult ZeroFile(dos::File& file, std::uint64_t names_allowed);
-
-// The same for the file `name` of the current directory, which keeps its name: refused when
-// its data has another name too.
-ZeroFillResult ZeroFile(dos::FileSystem& fs, std::string_view name);
 
 }  // namespace deletion

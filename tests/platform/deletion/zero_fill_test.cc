@@ -23,6 +23,13 @@ class ZeroFillTest : public ::testing::Test {
     fs_ = test::MountTree(tree_, "", seam_);
     ASSERT_TRUE(fs_);
   }
+  // Opens the file and fills it while it keeps its one name: refused when the data has
+  // another name too, or the file cannot be opened for writing.
+  ZeroFillResult Fill(std::string_view name) {
+    dos::File file;
+    if (dos::Failed(fs_->OpenForWriting(name, file))) return ZeroFillResult::NotOpened;
+    return ZeroFile(file, 2);
+  }
 
   test::TempTree tree_;
   const std::shared_ptr<test::FaultSeam> seam_ = std::make_shared<test::FaultSeam>();
@@ -33,10 +40,10 @@ TEST_F(ZeroFillTest, OverwritesTheWholeFileInPlace) {
   const std::size_t size = 3 * 1024 * 1024 + 5;  // several blocks and a part of one
   tree_.WriteFile("BIG.DAT", std::string(size, 'x'));
   tree_.WriteFile("EMPTY.DAT");
-  EXPECT_EQ(ZeroFile(*fs_, "BIG.DAT"), ZeroFillResult::Zeroed);
+  EXPECT_EQ(Fill("BIG.DAT"), ZeroFillResult::Zeroed);
   EXPECT_EQ(tree_.ReadFile("BIG.DAT"), std::string(size, '\0'));
-  EXPECT_EQ(ZeroFile(*fs_, "EMPTY.DAT"), ZeroFillResult::Zeroed);
-  EXPECT_EQ(ZeroFile(*fs_, "NONE.DAT"), ZeroFillResult::NotOpened);
+  EXPECT_EQ(Fill("EMPTY.DAT"), ZeroFillResult::Zeroed);
+  EXPECT_EQ(Fill("NONE.DAT"), ZeroFillResult::NotOpened);
 }
 
 // Holes already read as zeroes: only the written extents are overwritten, and the file takes
@@ -56,7 +63,7 @@ TEST_F(ZeroFillTest, ASparseFileKeepsItsHoles) {
   struct stat before {};
   ASSERT_EQ(stat(host.c_str(), &before), 0);
 
-  EXPECT_EQ(ZeroFile(*fs_, "SPARSE.DAT"), ZeroFillResult::Zeroed);
+  EXPECT_EQ(Fill("SPARSE.DAT"), ZeroFillResult::Zeroed);
   struct stat after {};
   ASSERT_EQ(stat(host.c_str(), &after), 0);
   EXPECT_EQ(after.st_size, kSize);
@@ -72,9 +79,11 @@ TEST_F(ZeroFillTest, RefusesLinksAndSharedData) {
   std::filesystem::create_hard_link(outside.Path("TARGET.TXT"), tree_.Path("HARD.TXT"));
   tree_.MakeDirectory("DIR");
   for (const char* name : {"LINK.TXT", "HARD.TXT", "DIR"}) {
-    EXPECT_EQ(ZeroFile(*fs_, name), ZeroFillResult::NotOpened) << name;
+    EXPECT_EQ(Fill(name), ZeroFillResult::NotOpened) << name;
   }
   EXPECT_EQ(outside.ReadFile("TARGET.TXT"), "data");
+  dos::File closed;
+  EXPECT_EQ(ZeroFile(closed, 2), ZeroFillResult::NotOpened);
 }
 
 // A zero fill succeeds only when every byte reached the device: a failed write, flush or close
@@ -91,9 +100,9 @@ TEST_F(ZeroFillTest, AZeroFillFailsWithAnyOfItsCalls) {
     test::ScopedFaults faults(*seam_, [call = call](dos::HostCall made, std::string_view) {
       return made != call ? 0 : call == dos::HostCall::Write ? ENOSPC : EIO;
     });
-    EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), result) << int(call);
+    EXPECT_EQ(Fill("DATA.BIN"), result) << int(call);
   }
-  EXPECT_EQ(ZeroFile(*fs_, "DATA.BIN"), ZeroFillResult::Zeroed);
+  EXPECT_EQ(Fill("DATA.BIN"), ZeroFillResult::Zeroed);
 }
 
 }  // namespace
