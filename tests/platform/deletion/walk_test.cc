@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "platform/deletion/path_line.h"
 #include "platform/dos/attributes.h"
+#include "tests/support/scoped_faults.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tree_drives.h"
 
@@ -78,7 +80,7 @@ class WalkTest : public ::testing::Test {
       tree_.WriteFile(file, "abc");
     }
     tree_.SetModified("T/OLD.TXT", test::LocalTime(1990, 6, 1, 12, 0, 0));
-    fs_ = test::MountTree(tree_, "T");
+    fs_ = test::MountTree(tree_, "T", seam_);
     ASSERT_TRUE(fs_);
     ASSERT_EQ(fs_->SetAttributes("RO.TXT", attr::kReadOnly), dos::Error::None);
     ASSERT_EQ(fs_->SetAttributes("HID.TXT", attr::kHidden), dos::Error::None);
@@ -96,6 +98,7 @@ class WalkTest : public ::testing::Test {
   }
 
   test::TempTree tree_;
+  const std::shared_ptr<test::FaultSeam> seam_ = std::make_shared<test::FaultSeam>();
   std::unique_ptr<dos::FileSystem> fs_;
   ScriptedWalkHost host_;
   Totals totals_;
@@ -312,6 +315,22 @@ TEST_F(WalkTest, AFileSwappedInBeforeItsEraseIsLeftWhereTheWalkRechecks) {
       EXPECT_EQ(host_.events.back(), "not deleted C:\\T\\" + std::string(test.file));
     }
   }
+}
+
+// An entry whose status cannot be read is reported and counted as a failure, never taken; in
+// the search for subdirectories it is one that cannot be entered.
+TEST_F(WalkTest, AnUnreadableEntryIsReportedAndLeftAlone) {
+  test::ScopedFaults faults(*seam_, [](dos::HostCall call, std::string_view name) {
+    return call == dos::HostCall::Stat && (name == "A.TXT" || name == "X") ? EIO : 0;
+  });
+  EXPECT_EQ(Walk("*.TXT", Recursive(WalkRules{})), WalkEnd::Finished);
+  EXPECT_EQ(host_.events,
+            (std::vector<std::string>{"unreadable C:\\T\\A.TXT", "deleted C:\\T\\HID.TXT",
+                                      "deleted C:\\T\\HS.TXT", "deleted C:\\T\\OLD.TXT",
+                                      "deleted C:\\T\\RO.TXT", "deleted C:\\T\\D\\C.TXT",
+                                      "deleted C:\\T\\D\\E\\F.TXT", "cannot enter C:\\T\\X"}));
+  EXPECT_TRUE(tree_.Exists("T/A.TXT") && tree_.Exists("T/X/G.TXT"));
+  EXPECT_TRUE(totals_.warning && totals_.failure);
 }
 
 // Deeper than the levels that keep a descriptor open, an ancestor moved away: ".." no longer
