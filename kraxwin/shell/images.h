@@ -16,6 +16,7 @@ namespace kraxwin {
 class MissingImages {
  public:
   MissingImages() = default;
+  ~MissingImages() = default;
   MissingImages(const MissingImages&) = delete;
   MissingImages& operator=(const MissingImages&) = delete;
 
