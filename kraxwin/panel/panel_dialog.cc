@@ -13,15 +13,18 @@
 
 namespace kraxwin {
 
-BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(
-    const win::Module& resources, dos::FileSystem& file_system, win::Profile profile,
-    std::string windows_directory, ShellCommands shell, LateClickFilter::Clock now)
+BLD_MAINWINCONTROLSCLPROC::BLD_MAINWINCONTROLSCLPROC(const win::Module& resources,
+                                                     dos::FileSystem& file_system,
+                                                     win::Profile profile,
+                                                     std::string windows_directory,
+                                                     ShellCommands shell, PanelClock clock)
     : resources_(resources),
       file_system_(file_system),
       profile_(std::move(profile)),
       windows_directory_(std::move(windows_directory)),
       shell_(std::move(shell)),
-      late_click_(std::move(now)) {}
+      late_click_(std::move(clock.now)),
+      today_(std::move(clock.today)) {}
 
 bool BLD_MAINWINCONTROLSCLPROC::InitDialog(win::Dialog& dialog) {
   selection_.clear();

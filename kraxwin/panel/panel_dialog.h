@@ -7,6 +7,7 @@
 #include "kraxwin/panel/control_panel.h"
 #include "kraxwin/panel/late_click.h"
 #include "kraxwin/panel/option_boxes.h"
+#include "kraxwin/panel/panel_clock.h"
 #include "platform/win/dialog.h"
 #include "platform/win/module.h"
 #include "platform/win/profile.h"
@@ -27,11 +28,10 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
   // `resources`: the templates and the string table of the program's messages;
   // `windows_directory`: the Windows directory as a DOS path, where a fatal stop goes;
   // `shell`: what the About and Help buttons open;
-  // `now`: the clock that tells a late click on "Stop !" (see LateClickFilter).
+  // `clock`: what tells a late click on "Stop !" and today's date.
   BLD_MAINWINCONTROLSCLPROC(const win::Module& resources, dos::FileSystem& file_system,
                             win::Profile profile, std::string windows_directory,
-                            ShellCommands shell = {},
-                            LateClickFilter::Clock now = std::chrono::steady_clock::now);
+                            ShellCommands shell = {}, PanelClock clock = {});
 
   bool InitDialog(win::Dialog& dialog) override;
   void Command(win::Dialog& dialog, int id, win::Notification code) override;
@@ -87,6 +87,7 @@ class BLD_MAINWINCONTROLSCLPROC : public win::DialogProcedure {
   ShellCommands shell_;
   RunState state_;
   LateClickFilter late_click_;
+  PanelClock::Calendar today_;
   std::string selection_;
   std::size_t selection_length_ = 0;
   std::string current_path_;

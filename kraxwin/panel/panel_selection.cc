@@ -1,4 +1,5 @@
 // The panel's selection, drive list and date field.
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -96,7 +97,7 @@ void BLD_MAINWINCONTROLSCLPROC::GETLISTDRIVES(win::Dialog& dialog) {
 std::string BLD_MAINWINCONTROLSCLPROC::SETDATEINTL() {
   const win::DateSettings settings = win::ReadDateSettings(profile_);
   if (settings.order == 1) state_.month_first = false;
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::chrono::system_clock::to_time_t(today_());
   std::tm today{};
   localtime_r(&now, &today);
   return DateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,

@@ -24,31 +24,32 @@ void EndOnOkOrCancel(win::Dialog& dialog, int id, Fallback fallback) {
 
 }  // namespace
 
-int BLD_KRAXABOUTDLGFUNC(const win::Module& resources, QWidget* owner) {
-  BLD_KRAXABOUTDLGPROC procedure(resources);
-  const int result = RunBox(resources, "KRAX_ABOUT", owner, procedure);
+int BLD_KRAXABOUTDLGFUNC(Application& application, QWidget* owner) {
+  BLD_KRAXABOUTDLGPROC procedure(application);
+  const int result = RunBox(application.resources, "KRAX_ABOUT", owner, procedure);
   if (result == -1)
-    AFFICHERMESSAGE(resources, owner, message::kCannotCreateDialog, "KRAX_ABOUT", win::MB_ICONHAND);
+    AFFICHERMESSAGE(application.resources, owner, message::kCannotCreateDialog, "KRAX_ABOUT",
+                    win::MB_ICONHAND);
   return result;
 }
 
-int BLD_BIGLOGODLGFUNC(const win::Module& resources, QWidget* owner) {
-  BLD_BIGLOGODLGPROC procedure(resources);
-  const int result = RunBox(resources, "GROS_LOGO", owner, procedure);
+int BLD_BIGLOGODLGFUNC(Application& application, QWidget* owner) {
+  BLD_BIGLOGODLGPROC procedure(application);
+  const int result = RunBox(application.resources, "GROS_LOGO", owner, procedure);
   if (result == -1)
-    BLDDISPLAYMESSAGE(resources, owner, message::kCannotCreateDialog, "GROS_LOGO",
+    BLDDISPLAYMESSAGE(application.resources, owner, message::kCannotCreateDialog, "GROS_LOGO",
                       win::MB_ICONHAND);
   return result;
 }
 
 void BLD_KRAXABOUTDLGPROC::Command(win::Dialog& dialog, int id, win::Notification) {
   EndOnOkOrCancel(dialog, id, [this](win::Dialog& box, int command) {
-    return BLD_KRAXABOUTDLGDEFAULT(resources_, box, command);
+    return BLD_KRAXABOUTDLGDEFAULT(application_, box, command);
   });
 }
 
 bool BLD_KRAXABOUTDLGPROC::DrawItem(win::Dialog&, const win::OwnerDrawItem& item) {
-  return BLD_KRAXABOUTDLGDEFAULT(resources_, item);
+  return BLD_KRAXABOUTDLGDEFAULT(application_, item);
 }
 
 void BLD_BIGLOGODLGPROC::Command(win::Dialog& dialog, int id, win::Notification) {
@@ -58,18 +59,18 @@ void BLD_BIGLOGODLGPROC::Command(win::Dialog& dialog, int id, win::Notification)
 }
 
 bool BLD_BIGLOGODLGPROC::DrawItem(win::Dialog&, const win::OwnerDrawItem& item) {
-  return BLD_BIGLOGODLGDEFAULT(resources_, item);
+  return BLD_BIGLOGODLGDEFAULT(application_, item);
 }
 
-bool BLD_KRAXABOUTDLGDEFAULT(const win::Module& resources, win::Dialog& dialog, int id) {
+bool BLD_KRAXABOUTDLGDEFAULT(Application& application, win::Dialog& dialog, int id) {
   if (id != id::kSmallLogo) return false;
-  BLD_BIGLOGODLGFUNC(resources, &dialog);
+  BLD_BIGLOGODLGFUNC(application, &dialog);
   return true;
 }
 
-bool BLD_KRAXABOUTDLGDEFAULT(const win::Module& resources, const win::OwnerDrawItem& item) {
+bool BLD_KRAXABOUTDLGDEFAULT(Application& application, const win::OwnerDrawItem& item) {
   if (item.id != id::kSmallLogo) return false;
-  BLDDRAWICON(resources, item, "TOLVA");
+  BLDDRAWICON(application.resources, application.missing_images, item, "TOLVA");
   return true;
 }
 
@@ -77,9 +78,9 @@ bool BLD_BIGLOGODLGDEFAULT(win::Dialog&, int) {
   return false;
 }
 
-bool BLD_BIGLOGODLGDEFAULT(const win::Module& resources, const win::OwnerDrawItem& item) {
+bool BLD_BIGLOGODLGDEFAULT(Application& application, const win::OwnerDrawItem& item) {
   if (item.id != id::kBigLogo) return false;
-  BLDDRAWBITMAP(resources, item, "TOLVA", true);
+  BLDDRAWBITMAP(application.resources, application.missing_images, item, "TOLVA", true);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kraxwin/shell/images.h"
 #include "platform/dos/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/module.h"
@@ -21,6 +22,7 @@ struct Application {
         file_system(std::move(drives)) {}
 
   const win::Module& resources;  // dialog templates, string table, icons and bitmap
+  MissingImages missing_images;  // the images of `resources` being reported missing
   std::string program_path;      // the full path of the running program, taken at start-up
   // The drives and directories as DOS shows them, opened at start-up from KRAX_DRIVES.
   std::unique_ptr<dos::FileSystem> file_system;

@@ -20,9 +20,8 @@ constexpr std::uint32_t kNotAsClient = 0xA1CC0080;
 constexpr std::uint32_t kAsClient = win::style::kChild | win::style::kClipSiblings;
 
 // The About box and the help text, as the panel's buttons open them.
-ShellCommands CommandsFor(const Application& application) {
-  return {.about = [&resources = application.resources](
-                       QWidget* owner) { BLD_KRAXABOUTDLGFUNC(resources, owner); },
+ShellCommands CommandsFor(Application& application) {
+  return {.about = [&application](QWidget* owner) { BLD_KRAXABOUTDLGFUNC(application, owner); },
           .help = [&application](QWidget* owner) { BLD_HELPEXEFUNC(application, owner); }};
 }
 

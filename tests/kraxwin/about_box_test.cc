@@ -27,9 +27,9 @@ class AboutBoxTest : public QObject {
     ShellFixture shell;
     QWidget owner;
     Later([] { QTest::keyClick(OpenBox()->focusWidget(), Qt::Key_Return); });
-    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.module, &owner), 1);
+    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.application, &owner), 1);
     Later([] { QTest::keyClick(OpenBox()->focusWidget(), Qt::Key_Escape); });
-    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.module, &owner), 2);
+    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.application, &owner), 2);
   }
 
   void TheLogoOpensTheBigLogoAndItsCloseReturnsThere() {
@@ -55,7 +55,7 @@ class AboutBoxTest : public QObject {
       });
       QTest::mouseClick(about->Item(3999), Qt::LeftButton);
     });
-    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.module, &owner), 1);
+    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.application, &owner), 1);
     QCOMPARE(about_title, QString(" KRAX - The Omnierase Command v 0.91"));
     QCOMPARE(big_title, QString("Big Logo"));
     QCOMPARE(same_size, QString("Same logo, but not same size !"));
@@ -69,8 +69,8 @@ class AboutBoxTest : public QObject {
     for (const StringEntry& entry : kStringTable)
       shell.module.AddString(entry.id, entry.text);
     QWidget owner;
-    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.module, &owner), -1);
-    QCOMPARE(BLD_BIGLOGODLGFUNC(shell.module, &owner), -1);
+    QCOMPARE(BLD_KRAXABOUTDLGFUNC(shell.application, &owner), -1);
+    QCOMPARE(BLD_BIGLOGODLGFUNC(shell.application, &owner), -1);
     QCOMPARE(shell.boxes.size(), std::size_t(2));
     QCOMPARE(shell.boxes[0].text, std::string("Cannot create dialog box  KRAX_ABOUT"));
     QCOMPARE(shell.boxes[0].caption, std::string("KRAX"));

@@ -65,7 +65,8 @@ class ImagesTest : public QObject {
     const QRect button(10, 20, 113, 71);
     {
       QPainter painter(&canvas);
-      QVERIFY(BLDDRAWBITMAP(shell.module, {3998, &painter, button}, "TOLVA", true));
+      QVERIFY(BLDDRAWBITMAP(shell.module, shell.application.missing_images,
+                            {3998, &painter, button}, "TOLVA", true));
     }
     for (int y = 0; y < canvas.height(); ++y) {
       for (int x = 0; x < canvas.width(); ++x) {
@@ -82,8 +83,11 @@ class ImagesTest : public QObject {
     canvas.fill(Qt::magenta);
     {
       QPainter painter(&canvas);
-      QVERIFY(BLDDRAWBITMAP(shell.module, {3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
-      QCOMPARE(BLDDRAWICON(shell.module, {3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"), 1);
+      QVERIFY(BLDDRAWBITMAP(shell.module, shell.application.missing_images,
+                            {3998, &painter, QRect(0, 0, 50, 40)}, "TOLVA", false));
+      QCOMPARE(BLDDRAWICON(shell.module, shell.application.missing_images,
+                           {3999, &painter, QRect(100, 100, 16, 16)}, "TOLVA"),
+               1);
     }
     QVERIFY(canvas.pixel(49, 39) != QColor(Qt::magenta).rgb());
     QCOMPARE(canvas.pixel(50, 10), QColor(Qt::magenta).rgb());
@@ -124,15 +128,40 @@ class ImagesTest : public QObject {
 
   void AMissingImageIsNamedInAMessage() {
     ShellFixture shell;
+    MissingImages& missing = shell.application.missing_images;
     QImage canvas(40, 40, QImage::Format_RGB32);
     QPainter painter(&canvas);
-    QCOMPARE(BLDDRAWICON(shell.module, {3999, &painter, canvas.rect()}, "NOLOGO"), 0);
-    QVERIFY(!BLDDRAWBITMAP(shell.module, {3998, &painter, canvas.rect()}, "NOLOGO2", true));
+    QCOMPARE(BLDDRAWICON(shell.module, missing, {3999, &painter, canvas.rect()}, "NOLOGO"), 0);
+    QVERIFY(
+        !BLDDRAWBITMAP(shell.module, missing, {3998, &painter, canvas.rect()}, "NOLOGO2", true));
     QTRY_COMPARE(shell.boxes.size(), std::size_t(2));
     QCOMPARE(shell.boxes[0].text, std::string("Cannot load icon  NOLOGO"));
     QCOMPARE(shell.boxes[0].caption, std::string("KRAX Windows"));
     QCOMPARE(shell.boxes[0].style, win::MB_ICONASTERISK);
     QCOMPARE(shell.boxes[1].text, std::string("Cannot load bitmap  NOLOGO2"));
+  }
+
+  // Repaints while a report is waiting or up bring no second box; once it is closed, the
+  // next paint reports again. Reports still waiting when their owner goes are dropped.
+  void AMissingImageIsReportedOnceAtATime() {
+    ShellFixture shell;
+    MissingImages& missing = shell.application.missing_images;
+    QImage canvas(40, 40, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    const win::OwnerDrawItem item{3999, &painter, canvas.rect()};
+    QCOMPARE(BLDDRAWICON(shell.module, missing, item, "NOLOGO"), 0);
+    QCOMPARE(BLDDRAWICON(shell.module, missing, item, "NOLOGO"), 0);
+    QTRY_COMPARE(shell.boxes.size(), std::size_t(1));
+    QCOMPARE(BLDDRAWICON(shell.module, missing, item, "NOLOGO"), 0);
+    QTRY_COMPARE(shell.boxes.size(), std::size_t(2));
+    QCOMPARE(shell.boxes[1].text, std::string("Cannot load icon  NOLOGO"));
+
+    {
+      MissingImages gone;
+      QCOMPARE(BLDDRAWICON(shell.module, gone, item, "NOLOGO"), 0);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(shell.boxes.size(), std::size_t(2));
   }
 };
 

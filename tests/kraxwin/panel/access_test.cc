@@ -207,7 +207,7 @@ TEST_F(PanelRunEnds, TheHeadingSaysWhatTheRunDid) {
 TEST_F(PanelRunEnds, AClickOnQuitJustAfterARunIsTakenForStop) {
   // A clock the test moves by hand.
   std::chrono::steady_clock::time_point now{};
-  clock = [&now] { return now; };
+  clock.now = [&now] { return now; };
   Open();
   Select("C:\\WORK\\*.TXT,");
   Click(id::kListOnly);

@@ -2,23 +2,13 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <ctime>
 
-#include "kraxwin/panel/date_text.h"
 #include "tests/kraxwin/panel/panel_fixture.h"
 
 namespace kraxwin {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Today's date as the date field shows it in day-first order with "/".
-std::string TodayDayFirst() {
-  const std::time_t now = std::time(nullptr);
-  std::tm today{};
-  localtime_r(&now, &today);
-  return DateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, {false, "/"});
-}
 
 constexpr const char* kDayFirst = "[intl]\niDate=1\nsDate=/\n";
 
@@ -33,7 +23,6 @@ TEST_F(PanelFixture, SetUpWithoutOptionsFillsTheListsAndDisablesWhatDependsOnBox
   EXPECT_THAT(Lines(id::kFileList), ElementsAre("A.TXT", "B.TXT"));
   EXPECT_THAT(Lines(id::kDriveList), ElementsAre("[All]", "[-c-]", "[-d-]"));
   EXPECT_TRUE(panel->ListSelectedItems(id::kDriveList).empty());
-  EXPECT_EQ(Text(id::kDate), TodayDayFirst());
   for (int control :
        {id::kOlder, id::kNewer, id::kDate, id::kAcrossPartitions, id::kConfirmDirectories,
         id::kKeepDirectories, id::kFirstLevel, id::kDriveList, id::kDelete, id::kListOnly}) {
@@ -41,6 +30,29 @@ TEST_F(PanelFixture, SetUpWithoutOptionsFillsTheListsAndDisablesWhatDependsOnBox
   }
   EXPECT_TRUE(Enabled(id::kAddDirectoryBelow) && Enabled(id::kAddFilesBelow));
   EXPECT_TRUE(boxes.empty());
+}
+
+// Without a date in the options the field shows today's local date in the order of the
+// international settings: two-digit month and day, the year modulo 100 as it comes.
+TEST_F(PanelFixture, TheDateFieldStartsAtTodayInTheInternationalOrder) {
+  struct Case {
+    const char* profile;
+    int year, month, day;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kDayFirst, 2000, 3, 5, "05/03/0"},
+      {"[intl]\niDate=0\nsDate=.\n", 2026, 12, 31, "12.31.26"},
+      // Only iDate=1 puts the day first.
+      {"[intl]\niDate=2\nsDate=-\n", 1999, 1, 9, "01-09-99"},
+  };
+  for (const Case& c : cases) {
+    WriteProfile(c.profile);
+    clock.today = [&c] { return LocalNoon(c.year, c.month, c.day); };
+    Open();
+    EXPECT_EQ(Text(id::kDate), c.expected);
+    Close();
+  }
 }
 
 TEST_F(PanelFixture, EnableRulesKeepTheMarksOfDisabledBoxes) {

@@ -2,11 +2,22 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <ctime>
 
 #include "kraxwin/resources/dialogs.h"
 #include "tests/support/tree_drives.h"
 
 namespace kraxwin {
+
+std::chrono::system_clock::time_point LocalNoon(int year, int month, int day) {
+  std::tm noon{};
+  noon.tm_year = year - 1900;
+  noon.tm_mon = month - 1;
+  noon.tm_mday = day;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&noon));
+}
 
 PanelFixture::PanelFixture() {
   tree.MakeDirectory("C/WORK/SUB");

@@ -5,11 +5,13 @@
 
 #include <QListView>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kraxwin/panel/panel_clock.h"
 #include "kraxwin/panel/panel_dialog.h"
 #include "kraxwin/resources/module.h"
 #include "kraxwin/resources/resource_ids.h"
@@ -22,9 +24,13 @@
 
 namespace kraxwin {
 
+// Noon, local time, of a day: the calendar's time of that day in every time zone.
+std::chrono::system_clock::time_point LocalNoon(int year, int month, int day);
+
 // A control panel on real widgets (offscreen), over drives C: and D: mapped to a temporary
-// tree, their host calls made through `seam`, with its Windows directory in the tree too. Message
-// boxes are answered by `answer` (OK by default) and recorded in `boxes`.
+// tree, their host calls made through `seam`, with its Windows directory in the tree too.
+// Message boxes are answered by `answer` (OK by default) and recorded in `boxes`. Today is
+// 5 March 2000 unless the test says otherwise.
 class PanelFixture : public ::testing::Test {
  protected:
   PanelFixture();
@@ -62,7 +68,7 @@ class PanelFixture : public ::testing::Test {
   std::vector<win::MessageBoxRequest> boxes;
   std::function<int(const win::MessageBoxRequest&)> answer;
   ShellCommands shell;  // none by default: About and Help open nothing
-  LateClickFilter::Clock clock = std::chrono::steady_clock::now;  // the panel's clock
+  PanelClock clock = {.today = [] { return LocalNoon(2000, 3, 5); }};
 };
 
 }  // namespace kraxwin
