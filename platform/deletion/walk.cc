@@ -57,6 +57,7 @@ struct Level {
   std::string mask;
   bool started = false;
   bool searching_subdirectories = false;  // the second pass: the mask in the other ones
+  bool name_checked = false;              // an exact mask was found to name one entry at most
   bool removing = false;  // the subdirectory being walked is the record's, to be removed after
   dos::FindRecord record;
 };
@@ -145,9 +146,7 @@ WalkEnd Walk::ClimbBack() {
 
 // Takes the next entry of the level and handles it.
 Next Walk::Step(Level& level) {
-  if (!level.started && !level.searching_subdirectories && !HasWildcard(level.mask)) {
-    if (const Next refused = RefuseAmbiguousName(level); refused != Next::GoOn) return refused;
-  }
+  const bool first = !level.started;
   const dos::Error found = level.started ? fs_.FindNext(level.record)
                            : level.searching_subdirectories
                                ? fs_.FindFirst("*.*", dos::attr::kDirectory, level.record,
@@ -163,6 +162,15 @@ Next Walk::Step(Level& level) {
     // A directory that was entered but cannot be read is not an empty one.
     totals_.warning = true;
     return CannotEnter(path_.directory(), dos::LastFailure());
+  }
+  // An exact name is looked at more closely only where it names something: most directories
+  // of a recursive walk hold none, and cost no second reading. The search lets go of the entry
+  // it pinned, so that the look sees every entry bearing the name, and then starts again.
+  if (first && !level.searching_subdirectories && !level.name_checked && !HasWildcard(level.mask)) {
+    level.name_checked = true;
+    level.record = dos::FindRecord();
+    level.started = false;
+    return RefuseAmbiguousName(level);
   }
   if (host_.StopRequested()) return Next::Stop;
 
