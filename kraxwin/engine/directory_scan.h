@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kraxwin/engine/engine.h"
 #include "platform/deletion/walk.h"

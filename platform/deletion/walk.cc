@@ -146,7 +146,6 @@ WalkEnd Walk::ClimbBack() {
 
 // Takes the next entry of the level and handles it.
 Next Walk::Step(Level& level) {
-  const bool first = !level.started;
   const dos::Error found = level.started ? fs_.FindNext(level.record)
                            : level.searching_subdirectories
                                ? fs_.FindFirst("*.*", dos::attr::kDirectory, level.record,
@@ -166,7 +165,7 @@ Next Walk::Step(Level& level) {
   // An exact name is looked at more closely only where it names something: most directories
   // of a recursive walk hold none, and cost no second reading. The search lets go of the entry
   // it pinned, so that the look sees every entry bearing the name, and then starts again.
-  if (first && !level.searching_subdirectories && !level.name_checked && !HasWildcard(level.mask)) {
+  if (!level.searching_subdirectories && !level.name_checked && !HasWildcard(level.mask)) {
     level.name_checked = true;
     level.record = dos::FindRecord();
     level.started = false;
